@@ -51,7 +51,15 @@ public:
     // Rotor speed, drawing phase, inflow and the blades' per-frame settings.
     virtual void UpdateRotorSpeed();
     // Smooths the inputs (collective 0..1, cyclic −1..1) at 3 units per second.
+    // TailRotor hides this form with its four-input one on purpose.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
+#endif
     virtual void SetInputs(double collectiveInput, double lateralInput, double longitudinalInput);
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
     // The force step: three blade passes per blade; returns the body-axis
     // force points. The record flag has no effect.
     virtual std::vector<ForcePoint> Simulate(double timeStep, bool record);

@@ -4,6 +4,13 @@
 
 namespace Velmar {
 
+// The four-input SetInputs below hides Rotor's three-input form on purpose:
+// a tail rotor always takes its pedal with the other inputs.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
+#endif
+
 // The anti-torque rotor: a Rotor without cyclic pitch that also takes the
 // pedal input. The concrete tail rotor supplies the blades and the collective
 // pitch law (from the pedal). Inflow, rotor speed and forces are Rotor's.
@@ -15,21 +22,17 @@ public:
     double GetLateralCyclicPitch(double bladePitch, double bladeAzimuth) override;
     double GetLongitudinalCyclicPitch(double bladePitch, double bladeAzimuth) override;
 
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Woverloaded-virtual"
-#endif
     // Smooths collective (0..1), lateral and longitudinal cyclic (−1..1) and
-    // pedal (−1..1) at 3 units per second of the previous frame's step. It
-    // hides the three-input form on purpose: a tail rotor always takes its
-    // pedal with the other inputs.
+    // pedal (−1..1), each by at most 3 × dt, dt being the step the previous
+    // Simulate stored.
     virtual void SetInputs(double collectiveInput, double lateralInput, double longitudinalInput,
                            double pedalInput);
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
 
     double pedal = 0.0; // smoothed pedal input, −1..1
 };
+
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 
 } // namespace Velmar
