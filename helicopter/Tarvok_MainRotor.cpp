@@ -1,0 +1,103 @@
+#include "helicopter/Tarvok_MainRotor.h"
+
+#include "core/FlightState.h"
+#include "core/MathUtil.h"
+#include "helicopter/Tarvok_Blade.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace Helicopter {
+
+namespace {
+const char* const kBladeNames[Velmar::Rotor::kBladePlaces] = {"Right Blade (0)", "Fwd Blade (1)",
+                                                              "Left Blade (2)", "Aft Blade (3)"};
+} // namespace
+
+Tarvok_MainRotor::Tarvok_MainRotor() = default;
+
+void Tarvok_MainRotor::CreateBlades() {
+    // Initialize has already released the previous blades; a direct call
+    // frees whatever is still held, each blade once, so nothing leaks.
+    std::vector<Velmar::RotorBlade*> old = blades;
+    old.insert(old.end(), std::begin(bladePlaces), std::end(bladePlaces));
+    std::sort(old.begin(), old.end());
+    old.erase(std::unique(old.begin(), old.end()), old.end());
+    for (Velmar::RotorBlade* blade : old) {
+        delete blade;
+    }
+    blades.clear();
+
+    for (int i = 0; i < kBladePlaces; ++i) {
+        Tarvok_Blade* blade = new Tarvok_Blade();
+        blade->name = kBladeNames[i];
+        bladePlaces[i] = blade;
+    }
+    for (Velmar::RotorBlade* place : bladePlaces) {
+        blades.push_back(place);
+    }
+    pitchSasTerm = 0.0;
+    rollSasTerm = 0.0;
+}
+
+double Tarvok_MainRotor::GetCollectivePitch() {
+    return 2.0 + collective * 1.59 * 9.8;
+}
+
+double Tarvok_MainRotor::GetLongitudinalCyclicPitch(double /*bladePitch*/, double bladeAzimuth) {
+    const double lon = longitudinalCyclic;
+    const double base = lon * 5.1 * 2.82983855;
+    if (flightState == nullptr) {
+        flightState = FlightState::GetInstance();
+    }
+    if (sas1Enabled || sas2Enabled) {
+        // Each engaged channel brings half the authority.
+        float limit = 0.0f;
+        if (sas1Enabled) {
+            limit += pitchSasStrngth / 2.0;
+        }
+        if (sas2Enabled) {
+            limit += pitchSasStrngth / 2.0;
+        }
+        double error = flightState->body.pitch;
+        // Stick-position term: the centred stick asks for a nose-down bias.
+        double k = 0.13 / (1.4 * dt + 1.0) * (100.0 - (lon + 1.0) * 50.0);
+        if (fpsEnabled) {
+            limit *= fpsPitchLimitsMult;
+            error = flightState->body.pitch - pitchHoldAttitude;
+            k = 0.0;
+        }
+        pitchSasTerm = ClampBetween(-k - pitchFeedbackStrength * RadToDeg(error) -
+                                        pitchRateFeedbackStrength * RadToDeg(flightState->body.omega.z),
+                                    -limit, limit);
+    }
+    return (base + pitchSasTerm) * std::cos(DegToRad(bladeAzimuth));
+}
+
+double Tarvok_MainRotor::GetLateralCyclicPitch(double /*bladePitch*/, double bladeAzimuth) {
+    const double base = lateralCyclic * 4.85 * 1.59969816;
+    if (flightState == nullptr) {
+        flightState = FlightState::GetInstance();
+    }
+    if (sas1Enabled || sas2Enabled) {
+        float limit = 0.0f;
+        if (sas1Enabled) {
+            limit += rollSasStrength / 2.0;
+        }
+        if (sas2Enabled) {
+            limit += rollSasStrength / 2.0;
+        }
+        double error = flightState->body.roll;
+        if (fpsEnabled) {
+            limit *= fpsRollLimitsMult;
+            error = flightState->body.roll - rollHoldAttitude;
+        }
+        rollSasTerm =
+            ClampBetween(0.15 * RadToDeg(flightState->body.omega.x) + rollFeedbackStrength * RadToDeg(error),
+                         -limit, limit);
+    }
+    return (base - rollSasTerm) * std::sin(DegToRad(bladeAzimuth));
+}
+
+} // namespace Helicopter
