@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/plugin/Globals.h"
+
+// Reading and writing a cockpit parameter by name through the plug-in core's
+// cockpitApi. The handle is looked up anew at every use.
+inline double ReadCockpitNumber(const char* name) {
+    return cockpitApi.GetParameterNumber(cockpitApi.GetParameterHandle(name));
+}
+
+inline void WriteCockpitNumber(const char* name, double value) {
+    cockpitApi.SetParameterNumber(cockpitApi.GetParameterHandle(name), value);
+}

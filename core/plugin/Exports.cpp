@@ -1,0 +1,189 @@
+// The host's plug-in functions for the lifecycle, the host state input and the
+// exchange of forces, mass, fuel and damage. The frame (FrameLoop.cpp), the
+// commands (CommandDispatch.cpp) and the parameter and animation outputs
+// (Outputs.cpp) have files of their own.
+
+#include "core/plugin/Exports.h"
+
+#include "core/plugin/Globals.h"
+
+#include <string>
+
+extern "C" {
+
+// ---- Lifecycle -------------------------------------------------------------
+
+void ed_fm_set_plugin_data_install_path(const char* path) {
+    if (helicopterModel == nullptr || path == nullptr) {
+        return;
+    }
+    // Appended as it is, with no separator added or removed.
+    helicopterModel->cockpitPath = std::string(path) + "\\Cockpit";
+}
+
+void ed_fm_configure(const char* /*configurationPath*/) {
+    if (helicopterModel == nullptr) {
+        return;
+    }
+    helicopterModel->ClearForces();
+    helicopterModel->Configure();
+    gunnerRoe = false;
+}
+
+namespace {
+// The steps that the cold and the hot start share; `hot` picks the variant.
+void StartSequence(bool /*hot*/) {
+    parkingBrake = 0.0;
+    wheelBrakeLeft = 0.0;
+    wheelBrakeRight = 0.0;
+    wheelBrakesBoth = 0.0;
+}
+} // namespace
+
+void ed_fm_cold_start() {
+    StartSequence(false);
+}
+
+void ed_fm_hot_start() {
+    StartSequence(true);
+}
+
+void ed_fm_hot_start_in_air() {
+    StartSequence(true);
+}
+
+void ed_fm_release() {
+    if (helicopterModel == nullptr) {
+        return;
+    }
+    helicopterModel->ClearForces();
+}
+
+void ed_on_mission_start() {}
+
+// ---- Host state input ------------------------------------------------------
+
+void ed_fm_set_atmosphere(double /*altitude*/, double temperature, double /*speedOfSound*/, double density,
+                          double /*pressure*/, double /*windX*/, double /*windY*/, double /*windZ*/) {
+    if (flightState == nullptr) {
+        return;
+    }
+    flightState->temperature = temperature;
+    flightState->density = density;
+}
+
+void ed_fm_set_current_state(double, double, double, double, double, double, double px, double py, double pz,
+                             double, double, double, double, double, double, double, double, double, double) {
+    if (flightState == nullptr) {
+        return;
+    }
+    flightState->worldPosition = Vec3(px, py, pz);
+}
+
+void ed_fm_set_current_state_body_axis(double ax, double ay, double az, double vx, double vy, double vz,
+                                       double windX, double windY, double windZ, double /*omegaDotX*/,
+                                       double /*omegaDotY*/, double /*omegaDotZ*/, double omegaX,
+                                       double omegaY, double omegaZ, double yaw, double pitch, double roll,
+                                       double /*angleOfAttack*/, double /*sideslip*/) {
+    if (flightState == nullptr) {
+        return;
+    }
+    KinematicState& body = flightState->body;
+    body.acceleration = Vec3(ax, ay, az);
+    body.velocity = Vec3(vx, vy, vz);
+    body.wind = Vec3(windX, windY, windZ);
+    body.omega = Vec3(omegaX, omegaY, omegaZ);
+    body.attitude = Vec3(roll, yaw, pitch);
+    body.pitch = pitch;
+    body.roll = roll;
+}
+
+void ed_fm_set_current_mass_state(double mass, double centerOfMassX, double centerOfMassY,
+                                  double centerOfMassZ, double momentOfInertiaX, double momentOfInertiaY,
+                                  double momentOfInertiaZ) {
+    if (flightState == nullptr || helicopterModel == nullptr) {
+        return;
+    }
+    flightState->massState.mass = mass;
+    flightState->massState.centerOfMass = Vec3(centerOfMassX, centerOfMassY, centerOfMassZ);
+    flightState->massState.momentOfInertia = Vec3(momentOfInertiaX, momentOfInertiaY, momentOfInertiaZ);
+}
+
+void ed_fm_set_surface(double surfaceHeight, double, unsigned, double, double, double) {
+    if (flightState == nullptr) {
+        return;
+    }
+    flightState->radarAltitude = flightState->worldPosition.y - surfaceHeight;
+}
+
+void ed_fm_suspension_feedback(int index, const EdSuspensionFeedback* feedback) {
+    // The host's legs are 0..3; any other index, or no record, changes nothing.
+    if (flightState == nullptr || feedback == nullptr || index < 0 || index >= FlightState::kGearCount) {
+        return;
+    }
+    flightState->gear[index].actingForce =
+        Vec3(feedback->actingForce[0], feedback->actingForce[1], feedback->actingForce[2]);
+}
+
+// ---- Forces, mass, fuel and damage -----------------------------------------
+
+void ed_fm_add_local_force(double*, double*, double*, double*, double*, double*) {}
+
+void ed_fm_add_global_force(double*, double*, double*, double*, double*, double*) {
+    // The plug-in has no world-axis forces to report.
+}
+
+void ed_fm_add_local_moment(double*, double*, double*) {}
+
+bool ed_fm_add_local_force_component(double*, double*, double*, double*, double*, double*) {
+    return false;
+}
+
+bool ed_fm_change_mass(double*, double*, double*, double*, double*, double*, double*) {
+    return false;
+}
+
+void ed_fm_set_internal_fuel(double) {}
+
+double ed_fm_get_internal_fuel() {
+    return 0.0;
+}
+
+void ed_fm_set_external_fuel(int, double) {}
+
+double ed_fm_get_external_fuel() {
+    return 0.0;
+}
+
+void ed_fm_refueling_add_fuel(double) {}
+
+void ed_fm_unlimited_fuel(bool) {}
+
+void ed_fm_on_damage(int, double) {}
+
+void ed_fm_repair() {}
+
+bool ed_fm_need_to_be_repaired() {
+    return false;
+}
+
+void ed_fm_set_immortal(bool) {}
+
+bool ed_fm_enable_debug_info() {
+    return false;
+}
+
+double ed_fm_get_shake_amplitude() {
+    return 0.0;
+}
+
+bool ed_fm_make_balance(double*, double*, double*, double*, double*, double*, double*, double*, double*,
+                        double*, double*, double*, double*, double*, double*) {
+    return false;
+}
+
+bool ed_fm_pop_simulation_event(void*) {
+    return false;
+}
+
+} // extern "C"

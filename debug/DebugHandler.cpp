@@ -1,0 +1,3 @@
+#include "debug/DebugHandler.h"
+
+DebugHandler::DebugHandler() = default;

@@ -1,0 +1,216 @@
+#include "host/CockpitBase.h"
+
+#include "host/ParameterStore.h"
+
+#include <charconv>
+#include <cstring>
+#include <map>
+#include <string>
+
+namespace {
+
+// What the stand-in has been asked: the host function that ran last and how
+// often each decorated name was resolved.
+const char* lastCall = "";
+std::map<std::string, int>& LookupCounts() {
+    static std::map<std::string, int> counts;
+    return counts;
+}
+
+// The host methods behind the decorated names. Each is called as a plain
+// function with the object first; the stand-ins ignore their arguments and
+// only record the call.
+#define STANDIN_METHOD(function, decorated)                                                                  \
+    void function(void*) {                                                                                   \
+        lastCall = decorated;                                                                                \
+    }
+
+STANDIN_METHOD(RadioMacSetElecPower, "?setElecPower@avRadio_MAC@cockpit@@UEAAX_N@Z")
+STANDIN_METHOD(BaseRadioExtIsOn, "?ext_is_on@avBaseRadio@cockpit@@MEBA_NXZ")
+STANDIN_METHOD(RadioMacPerformInitState, "?perform_init_state@avRadio_MAC@cockpit@@MEAAXXZ")
+STANDIN_METHOD(IntercomIsOn, "?isOn@avIntercom@cockpit@@UEBA_NXZ")
+STANDIN_METHOD(UhfConnectElectric,
+               "?connect_electric@avUHF_ARC_164@cockpit@@IEAAXAEAVItemBase@Elec@EagleFM@@@Z")
+STANDIN_METHOD(BaseRadioSetElecPower, "?setElecPower@avBaseRadio@cockpit@@UEAAX_N@Z")
+STANDIN_METHOD(BaseRadioGetCommunicator, "?getCommunicator@avBaseRadio@cockpit@@QEAAAEAVavCommunicator@2@XZ")
+STANDIN_METHOD(CommunicatorSetAsCurrent, "?setAsCurrent@avCommunicator@cockpit@@QEAAXXZ")
+STANDIN_METHOD(ElectricGetDcBus, "?getDCbus@avSimpleElectricSystem@cockpit@@QEAAAEAVWire@Elec@EagleFM@@H@Z")
+STANDIN_METHOD(ElectricGetAcBus, "?getACbus@avSimpleElectricSystem@cockpit@@QEAAAEAVWire@Elec@EagleFM@@H@Z")
+STANDIN_METHOD(UhfGetKnobsFrequency, "?get_knobs_frequency@avUHF_ARC_164@cockpit@@IEBAHXZ")
+STANDIN_METHOD(IntercomPushToTalk, "?pushToTalk@avIntercom@cockpit@@IEAAX_N@Z")
+STANDIN_METHOD(IntercomMakeSetup, "?makeSetupForCommunicator@avIntercom@cockpit@@MEAA_NI@Z")
+STANDIN_METHOD(CommunicatorIsOn, "?isOn@avCommunicator@cockpit@@QEBA_NXZ")
+STANDIN_METHOD(CommunicatorIsTransmitterOn, "?isTransmitterOn@avCommunicator@cockpit@@QEBA_NXZ")
+STANDIN_METHOD(CommunicatorIsReceiverOn, "?isReceiverOn@avCommunicator@cockpit@@QEBA_NXZ")
+STANDIN_METHOD(CommunicatorSetOnOff, "?setOnOff@avCommunicator@cockpit@@QEAAX_N@Z")
+STANDIN_METHOD(CommunicatorSetTransmitterOnOff, "?setTransmitterOnOff@avCommunicator@cockpit@@QEAAX_N@Z")
+STANDIN_METHOD(CommunicatorSetReceiverOnOff, "?setReceiverOnOff@avCommunicator@cockpit@@QEAAX_N@Z")
+STANDIN_METHOD(CommunicatorSendNetMessage, "?sendNetMessage@avCommunicator@cockpit@@IEAAX_N@Z")
+STANDIN_METHOD(GetCommunicator, "?c_get_communicator@cockpit@@YAPEAVwHumanCommunicator@@XZ")
+
+#undef STANDIN_METHOD
+
+// The host's array of cockpit contexts (a data export): no context is active.
+void* cockpitContexts[4] = {};
+
+struct DecoratedSymbol {
+    const char* name; // decorated export name, exactly as the host writes it
+    void* address;    // what it stands for
+};
+
+const DecoratedSymbol kDecoratedSymbols[] = {
+    {"?setElecPower@avRadio_MAC@cockpit@@UEAAX_N@Z", reinterpret_cast<void*>(&RadioMacSetElecPower)},
+    {"?ext_is_on@avBaseRadio@cockpit@@MEBA_NXZ", reinterpret_cast<void*>(&BaseRadioExtIsOn)},
+    {"?perform_init_state@avRadio_MAC@cockpit@@MEAAXXZ", reinterpret_cast<void*>(&RadioMacPerformInitState)},
+    {"?isOn@avIntercom@cockpit@@UEBA_NXZ", reinterpret_cast<void*>(&IntercomIsOn)},
+    {"?connect_electric@avUHF_ARC_164@cockpit@@IEAAXAEAVItemBase@Elec@EagleFM@@@Z",
+     reinterpret_cast<void*>(&UhfConnectElectric)},
+    {"?setElecPower@avBaseRadio@cockpit@@UEAAX_N@Z", reinterpret_cast<void*>(&BaseRadioSetElecPower)},
+    {"?getCommunicator@avBaseRadio@cockpit@@QEAAAEAVavCommunicator@2@XZ",
+     reinterpret_cast<void*>(&BaseRadioGetCommunicator)},
+    {"?setAsCurrent@avCommunicator@cockpit@@QEAAXXZ", reinterpret_cast<void*>(&CommunicatorSetAsCurrent)},
+    {"?getDCbus@avSimpleElectricSystem@cockpit@@QEAAAEAVWire@Elec@EagleFM@@H@Z",
+     reinterpret_cast<void*>(&ElectricGetDcBus)},
+    {"?getACbus@avSimpleElectricSystem@cockpit@@QEAAAEAVWire@Elec@EagleFM@@H@Z",
+     reinterpret_cast<void*>(&ElectricGetAcBus)},
+    {"?get_knobs_frequency@avUHF_ARC_164@cockpit@@IEBAHXZ", reinterpret_cast<void*>(&UhfGetKnobsFrequency)},
+    {"?pushToTalk@avIntercom@cockpit@@IEAAX_N@Z", reinterpret_cast<void*>(&IntercomPushToTalk)},
+    {"?makeSetupForCommunicator@avIntercom@cockpit@@MEAA_NI@Z", reinterpret_cast<void*>(&IntercomMakeSetup)},
+    {"?isOn@avCommunicator@cockpit@@QEBA_NXZ", reinterpret_cast<void*>(&CommunicatorIsOn)},
+    {"?isTransmitterOn@avCommunicator@cockpit@@QEBA_NXZ",
+     reinterpret_cast<void*>(&CommunicatorIsTransmitterOn)},
+    {"?isReceiverOn@avCommunicator@cockpit@@QEBA_NXZ", reinterpret_cast<void*>(&CommunicatorIsReceiverOn)},
+    {"?setOnOff@avCommunicator@cockpit@@QEAAX_N@Z", reinterpret_cast<void*>(&CommunicatorSetOnOff)},
+    {"?setTransmitterOnOff@avCommunicator@cockpit@@QEAAX_N@Z",
+     reinterpret_cast<void*>(&CommunicatorSetTransmitterOnOff)},
+    {"?setReceiverOnOff@avCommunicator@cockpit@@QEAAX_N@Z",
+     reinterpret_cast<void*>(&CommunicatorSetReceiverOnOff)},
+    {"?sendNetMessage@avCommunicator@cockpit@@IEAAX_N@Z",
+     reinterpret_cast<void*>(&CommunicatorSendNetMessage)},
+    {"?c_get_communicator@cockpit@@YAPEAVwHumanCommunicator@@XZ", reinterpret_cast<void*>(&GetCommunicator)},
+    {"?contexts@ccCockpitContext@cockpit@@0PAV12@A", static_cast<void*>(cockpitContexts)},
+};
+
+// The text form of a parameter: its text, or its number in the shortest
+// decimal form that reads back to the same double.
+bool ParameterText(const CockpitParameter& parameter, std::string& out) {
+    if (parameter.hasText) {
+        out = parameter.text;
+        return true;
+    }
+    if (parameter.hasNumber) {
+        char digits[64];
+        const std::to_chars_result r = std::to_chars(digits, digits + sizeof(digits), parameter.number);
+        out.assign(digits, r.ptr);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+extern "C" {
+
+void* ed_cockpit_get_parameter_handle(const char* name) {
+    lastCall = "ed_cockpit_get_parameter_handle";
+    return ParameterStore::Instance().GetOrCreate(name);
+}
+
+void ed_cockpit_update_parameter_with_number(void* handle, double value) {
+    lastCall = "ed_cockpit_update_parameter_with_number";
+    CockpitParameter* parameter = ParameterStore::Instance().FromHandle(handle);
+    if (parameter == nullptr) {
+        return;
+    }
+    parameter->hasNumber = true;
+    parameter->number = value;
+    parameter->hasText = false;
+    parameter->text.clear();
+}
+
+void ed_cockpit_update_parameter_with_string(void* handle, const char* text) {
+    lastCall = "ed_cockpit_update_parameter_with_string";
+    CockpitParameter* parameter = ParameterStore::Instance().FromHandle(handle);
+    if (parameter == nullptr || text == nullptr) {
+        return;
+    }
+    parameter->hasText = true;
+    parameter->text = text;
+    parameter->hasNumber = false;
+}
+
+bool ed_cockpit_parameter_value_to_number(void* handle, double* value, bool /*interpolated*/) {
+    lastCall = "ed_cockpit_parameter_value_to_number";
+    const CockpitParameter* parameter = ParameterStore::Instance().FromHandle(handle);
+    if (parameter == nullptr || !parameter->hasNumber || value == nullptr) {
+        return false;
+    }
+    *value = parameter->number;
+    return true;
+}
+
+bool ed_cockpit_parameter_value_to_string(void* handle, char* buffer, unsigned size) {
+    lastCall = "ed_cockpit_parameter_value_to_string";
+    const CockpitParameter* parameter = ParameterStore::Instance().FromHandle(handle);
+    std::string text;
+    if (parameter == nullptr || buffer == nullptr || size == 0 || !ParameterText(*parameter, text)) {
+        return false;
+    }
+    const std::size_t length = text.size() < size - 1 ? text.size() : size - 1;
+    std::memcpy(buffer, text.data(), length);
+    buffer[length] = '\0';
+    return true;
+}
+
+bool ed_cockpit_compare_parameters(void* handle1, void* handle2) {
+    lastCall = "ed_cockpit_compare_parameters";
+    const ParameterStore& store = ParameterStore::Instance();
+    const CockpitParameter* a = store.FromHandle(handle1);
+    const CockpitParameter* b = store.FromHandle(handle2);
+    if (a == nullptr || b == nullptr) {
+        return false;
+    }
+    if (a->hasNumber && b->hasNumber) {
+        return a->number == b->number;
+    }
+    return a->hasText && b->hasText && a->text == b->text;
+}
+
+void ed_cockpit_set_draw_argument(int, float) {
+    lastCall = "ed_cockpit_set_draw_argument";
+}
+
+void ed_cockpit_set_action_digital(int) {
+    lastCall = "ed_cockpit_set_action_digital";
+}
+
+void* ed_resolve_decorated_symbol(const char* decoratedName) {
+    if (decoratedName == nullptr) {
+        return nullptr;
+    }
+    for (const DecoratedSymbol& symbol : kDecoratedSymbols) {
+        if (std::strcmp(symbol.name, decoratedName) == 0) {
+            ++LookupCounts()[decoratedName];
+            return symbol.address;
+        }
+    }
+    return nullptr;
+}
+
+const char* standin_last_call() {
+    return lastCall;
+}
+
+int standin_lookup_count(const char* decoratedName) {
+    if (decoratedName == nullptr) {
+        return 0;
+    }
+    const auto it = LookupCounts().find(decoratedName);
+    return it == LookupCounts().end() ? 0 : it->second;
+}
+
+void standin_reset_log() {
+    lastCall = "";
+    LookupCounts().clear();
+}
+}

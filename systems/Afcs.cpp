@@ -1,0 +1,3 @@
+#include "systems/Afcs.h"
+
+Afcs::Afcs() : api(GetCockpitApi()) {}

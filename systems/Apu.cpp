@@ -1,0 +1,3 @@
+#include "systems/Apu.h"
+
+Apu::Apu() : api(GetCockpitApi()) {}

@@ -1,0 +1,3 @@
+#include "systems/BladeSlapSound.h"
+
+BladeSlapSound::BladeSlapSound() : api(GetCockpitApi()) {}

@@ -1,0 +1,3 @@
+#include "systems/DamageModel.h"
+
+DamageModel::DamageModel() : api(GetCockpitApi()) {}

@@ -1,0 +1,3 @@
+#include "systems/DoorGunner.h"
+
+DoorGunner::DoorGunner() = default;

@@ -1,0 +1,3 @@
+#include "systems/ElectricalSystem.h"
+
+ElectricalSystem::ElectricalSystem() : api(GetCockpitApi()) {}

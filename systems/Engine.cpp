@@ -1,0 +1,3 @@
+#include "systems/Engine.h"
+
+Engine::Engine() : api(GetCockpitApi()) {}

@@ -1,0 +1,3 @@
+#include "systems/FuelSystem.h"
+
+FuelSystem::FuelSystem() : api(GetCockpitApi()) {}

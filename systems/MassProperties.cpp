@@ -1,0 +1,3 @@
+#include "systems/MassProperties.h"
+
+MassProperties::MassProperties() = default;

@@ -1,0 +1,3 @@
+#include "systems/NetworkLink.h"
+
+NetworkLink::NetworkLink() : api(GetCockpitApi()) {}

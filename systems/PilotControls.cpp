@@ -1,0 +1,3 @@
+#include "systems/PilotControls.h"
+
+PilotControls::PilotControls() : api(GetCockpitApi()) {}

@@ -1,0 +1,3 @@
+#include "systems/PowerRequiredChart.h"
+
+PowerRequiredChart::PowerRequiredChart() : api(GetCockpitApi()) {}

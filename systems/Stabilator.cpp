@@ -1,0 +1,3 @@
+#include "systems/Stabilator.h"
+
+Stabilator::Stabilator() : api(GetCockpitApi()) {}

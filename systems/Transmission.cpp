@@ -1,0 +1,3 @@
+#include "systems/Transmission.h"
+
+Transmission::Transmission() : api(GetCockpitApi()) {}
