@@ -125,6 +125,9 @@ int main(int argc, char** argv) {
             dt = std::atof(argv[++i]);
         } else if (std::strcmp(argv[i], "--hot") == 0) {
             hot = true;
+        } else if (std::strcmp(argv[i], "--help") == 0) {
+            std::printf("usage: %s [--plugin PATH] [--frames N] [--dt SECONDS] [--hot]\n", argv[0]);
+            return 0;
         } else {
             std::fprintf(stderr, "usage: %s [--plugin PATH] [--frames N] [--dt SECONDS] [--hot]\n", argv[0]);
             return 2;
