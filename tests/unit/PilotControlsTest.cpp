@@ -14,9 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <dlfcn.h>
 #include <limits>
 #include <map>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -535,6 +537,55 @@ TEST_F(PilotControlsTest, NonFiniteCommandValuesLeaveNoNaNInTheOutputs) {
     EXPECT_EQ(controls.rollTrim, 1.0);
     controls.HandleCommand(4018, kNaN);
     EXPECT_EQ(controls.pitchTrim, -1.0);
+}
+
+} // namespace
+
+namespace {
+
+// The same controls bound to the stand-in host cockpit library itself, which
+// the build puts beside this test program: parameters the scripts never wrote
+// read as 0, and what the controls publish is what the scripts read.
+TEST(PilotControlsStandInCockpit, ReadsUnsetDefaultsAndPublishesToTheHostLibrary) {
+    char exe[4096] = {};
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
+    ASSERT_GT(n, 0);
+    std::string path(exe, static_cast<std::size_t>(n));
+    path = path.substr(0, path.rfind('/') + 1) + "libCockpitBase.so";
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << "stand-in cockpit library not built: " << path;
+
+    using HandleFn = void* (*)(const char*);
+    using ToNumberFn = bool (*)(void*, double*, bool);
+    using WithNumberFn = void (*)(void*, double);
+    auto handle = reinterpret_cast<HandleFn>(dlsym(library, "ed_cockpit_get_parameter_handle"));
+    auto toNumber = reinterpret_cast<ToNumberFn>(dlsym(library, "ed_cockpit_parameter_value_to_number"));
+    auto withNumber =
+        reinterpret_cast<WithNumberFn>(dlsym(library, "ed_cockpit_update_parameter_with_number"));
+    ASSERT_TRUE(handle && toNumber && withNumber);
+
+    PilotControls controls; // binds its table now that the host library is loaded
+    controls.Reset();
+    controls.HandleCommand(2001, 0.5f);
+    controls.HandleCommand(2087, 0.0f);
+    controls.Update();
+    EXPECT_FALSE(controls.ffbEnabled);
+    EXPECT_EQ(controls.cyclicTrimType, 0);
+    EXPECT_EQ(HelicopterModel::GetInstance()->cyclicMaxStrength, 0.0f);
+    double value = -1.0;
+    EXPECT_TRUE(toNumber(handle("PITCH_INPUT"), &value, false));
+    EXPECT_EQ(value, 0.5);
+    EXPECT_TRUE(toNumber(handle("COLLECTIVE_INPUT"), &value, false));
+    EXPECT_EQ(value, 0.5);
+
+    withNumber(handle("CYCLIC_TRIM_TYPE"), 1.0);
+    withNumber(handle("FFB_ENABLED"), 1.0);
+    controls.Update();
+    controls.HandleCommand(4025, 1.0f);
+    controls.HandleCommand(4026, 1.0f);
+    controls.Update();
+    EXPECT_TRUE(toNumber(handle("PITCH_TRIM"), &value, false));
+    EXPECT_EQ(value, 0.5);
 }
 
 } // namespace
