@@ -61,7 +61,8 @@ double Tarvok_MainRotor::GetLongitudinalCyclicPitch(double /*bladePitch*/, doubl
             limit += pitchSasStrngth / 2.0;
         }
         double error = flightState->body.pitch;
-        // Stick-position term: the centred stick asks for a nose-down bias.
+        // Stick-position term: largest at lon = -1, zero at lon = +1; a longer
+        // rotor step weakens it.
         double k = 0.13 / (1.4 * dt + 1.0) * (100.0 - (lon + 1.0) * 50.0);
         if (fpsEnabled) {
             limit *= fpsPitchLimitsMult;
