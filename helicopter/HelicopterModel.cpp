@@ -188,6 +188,13 @@ void HelicopterModel::Simulate(float dt) {
         return;
     }
 
+    // A frame time that is no number would be stored by the rotors and carried
+    // into every later frame's input smoothing and rotor speed; such a frame
+    // computes nothing and hands the host nothing.
+    if (!std::isfinite(dt)) {
+        return;
+    }
+
     // Start-up clamp: while armed, an overspeeding main rotor is held at its
     // nominal speed, and the tail rotor with it. The timer only counts frames
     // in which the clamp acts.
