@@ -30,6 +30,9 @@ union EdDrawArgument {
     double d; // fixes the element's size at 8 bytes
 };
 
+static_assert(sizeof(EdSuspensionFeedback) == 8 * sizeof(double), "the host's gear record is eight doubles");
+static_assert(sizeof(EdDrawArgument) == 8, "the host's animation arguments are 8 bytes each");
+
 // ---- Lifecycle -------------------------------------------------------------
 
 // Stores the install path with "\Cockpit" appended as the model's cockpit
