@@ -198,6 +198,10 @@ void Rotor::SolveInflow() {
 void Rotor::UpdateBlades() {
     const std::vector<RotorBlade*> list = GetBlades();
     const double yawRate = flightState->body.omega.y;
+    // bladeCount matches the list after UpdateRotorSpeed; a count that was
+    // never refreshed must not spread the blades over an undefined angle.
+    const double spreadCount =
+        bladeCount > 0 ? static_cast<double>(bladeCount) : static_cast<double>(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
         RotorBlade* blade = list[i];
         blade->liftModifier = liftModifier;
@@ -207,7 +211,7 @@ void Rotor::UpdateBlades() {
         blade->SetMass(bladeMass);
         blade->etlInflowModifier = etlInflowModifier;
 
-        const double psi = DegToRad(360.0 / static_cast<double>(bladeCount) * static_cast<double>(i));
+        const double psi = DegToRad(360.0 / spreadCount * static_cast<double>(i));
         Vec3 a = flightState->airspeedState.velocity;
         // The yaw rate moves the hub sideways.
         a.z = a.z - hubPosition.x * yawRate;
