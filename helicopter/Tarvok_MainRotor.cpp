@@ -13,6 +13,13 @@ namespace Helicopter {
 namespace {
 const char* const kBladeNames[Velmar::Rotor::kBladePlaces] = {"Right Blade (0)", "Fwd Blade (1)",
                                                               "Left Blade (2)", "Aft Blade (3)"};
+
+// A SAS term stays in the output while both channels are off, so a term
+// computed from a flight state that is not a number is stored as 0 rather
+// than spoiling the cyclic until the next configure.
+double KeepIfNumber(double term) {
+    return std::isnan(term) ? 0.0 : term;
+}
 } // namespace
 
 Tarvok_MainRotor::Tarvok_MainRotor() = default;
@@ -69,9 +76,10 @@ double Tarvok_MainRotor::GetLongitudinalCyclicPitch(double /*bladePitch*/, doubl
             error = flightState->body.pitch - pitchHoldAttitude;
             k = 0.0;
         }
-        pitchSasTerm = ClampBetween(-k - pitchFeedbackStrength * RadToDeg(error) -
-                                        pitchRateFeedbackStrength * RadToDeg(flightState->body.omega.z),
-                                    -limit, limit);
+        pitchSasTerm =
+            KeepIfNumber(ClampBetween(-k - pitchFeedbackStrength * RadToDeg(error) -
+                                          pitchRateFeedbackStrength * RadToDeg(flightState->body.omega.z),
+                                      -limit, limit));
     }
     return (base + pitchSasTerm) * std::cos(DegToRad(bladeAzimuth));
 }
@@ -94,9 +102,9 @@ double Tarvok_MainRotor::GetLateralCyclicPitch(double /*bladePitch*/, double bla
             limit *= fpsRollLimitsMult;
             error = flightState->body.roll - rollHoldAttitude;
         }
-        rollSasTerm =
+        rollSasTerm = KeepIfNumber(
             ClampBetween(0.15 * RadToDeg(flightState->body.omega.x) + rollFeedbackStrength * RadToDeg(error),
-                         -limit, limit);
+                         -limit, limit));
     }
     return (base - rollSasTerm) * std::sin(DegToRad(bladeAzimuth));
 }

@@ -5,6 +5,7 @@
 #include "rotor/RotorBlade.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace Helicopter {
@@ -56,8 +57,18 @@ double Tarvok_TailRotor::GetCollectivePitch() {
                 fpsRateCoeff * RadToDeg(flightState->body.omega.y);
         }
         target = ClampBetween(t, -limit, limit);
+        if (std::isnan(target)) {
+            // A heading or yaw rate that is not a number gives no target;
+            // the term runs back toward 0 instead of drifting away.
+            target = 0.0;
+        }
     }
     MoveToward(afcs, target, dt);
+    if (!std::isfinite(afcs)) {
+        // A step that is not finite must not leave the term stuck for good
+        // (a NaN never moves again): it restarts from 0.
+        afcs = 0.0;
+    }
     return p - afcs;
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 
@@ -199,6 +200,23 @@ TEST_F(TarvokMainRotorTest, SimulateGivesEachBladeCollectivePlusCyclicAtItsAzimu
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(rotor.blades[i]->wingPitch, expected[i], 1e-6) << i;
     }
+}
+
+TEST_F(TarvokMainRotorTest, SasTermFromAStateThatIsNotANumberIsNotKept) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    rotor.sas1Enabled = true;
+    state->body.pitch = nan;
+    state->body.omega.x = nan;
+    rotor.GetLongitudinalCyclicPitch(0.0, 0.0);
+    rotor.GetLateralCyclicPitch(0.0, 90.0);
+    EXPECT_EQ(rotor.pitchSasTerm, 0.0);
+    EXPECT_EQ(rotor.rollSasTerm, 0.0);
+
+    // Switched off in that state, the cyclic laws go on with the stick alone.
+    rotor.sas1Enabled = false;
+    rotor.longitudinalCyclic = 1.0;
+    EXPECT_NEAR(rotor.GetLongitudinalCyclicPitch(0.0, 0.0), kFullLongitudinal, 1e-9);
+    EXPECT_EQ(rotor.GetLateralCyclicPitch(0.0, 90.0), 0.0);
 }
 
 } // namespace

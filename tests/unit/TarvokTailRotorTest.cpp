@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <typeinfo>
 
 using Helicopter::Tarvok_TailRotor;
@@ -143,6 +145,37 @@ TEST_F(TarvokTailRotorTest, OneFrameMovesTheTermFourStepsAndConfigureResetsIt) {
     rotor.Initialize();
     EXPECT_EQ(rotor.afcs, 0.0);
     EXPECT_EQ(rotor.headingHoldAngle, 20.0f); // the held heading is not reset
+}
+
+TEST_F(TarvokTailRotorTest, NonFiniteInputsDoNotLeaveTheYawTermStuck) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    HoldHeading(0.0f, 0.0);
+    rotor.afcs = 1.0;
+
+    // A heading that is not a number: the term runs back toward 0.
+    state->magneticHeadingDegrees = nan;
+    rotor.GetCollectivePitch();
+    EXPECT_NEAR(rotor.afcs, 0.95, 1e-7);
+    // A yaw rate that is infinite is clamped like any other.
+    state->magneticHeadingDegrees = 0.0;
+    state->body.omega.y = inf;
+    rotor.dt = 10.0;
+    rotor.GetCollectivePitch();
+    EXPECT_EQ(rotor.afcs, static_cast<double>(static_cast<float>(2.66)));
+
+    // A step that is not a number would leave a NaN that never moves again.
+    state->body.omega.y = 0.0;
+    for (double step : {nan, -inf}) {
+        rotor.dt = step;
+        EXPECT_TRUE(std::isfinite(rotor.GetCollectivePitch())) << step;
+        EXPECT_EQ(rotor.afcs, 0.0);
+    }
+    // Sound input afterwards: the heading hold works again.
+    state->magneticHeadingDegrees = -1.0;
+    rotor.dt = 0.05;
+    rotor.GetCollectivePitch();
+    EXPECT_NEAR(rotor.afcs, 0.05, 1e-7);
 }
 
 } // namespace
