@@ -139,7 +139,10 @@ void HelicopterModel::AppendComponent(const Vec3& force, const Vec3& point) {
 
 double HelicopterModel::CellHealth(int cell) const {
     const double health = static_cast<double>(damageCells[static_cast<size_t>(cell)]);
-    return std::isfinite(health) ? health : 1.0;
+    if (!std::isfinite(health)) {
+        return 1.0;
+    }
+    return Clamp(health, 0.0, 1.0);
 }
 
 void HelicopterModel::UpdateIntegrityFactors() {

@@ -115,8 +115,9 @@ private:
     void ConfigureStabilatorHalf(Velmar::Wing& half, bool left);
     // Stabilator geometry, downwash and modifiers, set every frame.
     void PrepareStabilatorHalf(Velmar::Wing& half, bool left, const Vec3& downwash);
-    // Health of a damage cell for the integrity factors: a value that is not a
-    // finite number counts as intact.
+    // Health of a damage cell for the integrity factors, 0..1: a host value
+    // outside that range is held at its end, one that is no finite number
+    // counts as intact.
     double CellHealth(int cell) const;
     void UpdateIntegrityFactors();
     void AppendComponent(const Vec3& force, const Vec3& point);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -168,7 +169,6 @@ TEST_F(HelicopterModelTest, SecondConfigureGivesTheSameConfiguredState) {
     // Settings are never reset by Configure.
     model->cyclicStrength = 123.0f;
     model->rightGunnerAzOffset = 1.0f;
-    const std::vector<Velmar::RotorBlade*> oldMainBlades = model->mainRotor.blades;
     const double rpmBefore = model->mainRotor.rpm;
 
     model->Configure();
@@ -205,7 +205,6 @@ TEST_F(HelicopterModelTest, SecondConfigureGivesTheSameConfiguredState) {
     EXPECT_EQ(model->cyclicStrength, 123.0f);
     EXPECT_EQ(model->rightGunnerAzOffset, 1.0f);
     EXPECT_EQ(model->mainRotor.rpm, rpmBefore);
-    (void)oldMainBlades;
 }
 
 TEST_F(HelicopterModelTest, ControlInputsAreStoredInSinglePrecision) {
@@ -327,6 +326,10 @@ struct IntegrityCase {
     double tailFactor;
 };
 
+void PrintTo(const IntegrityCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class HelicopterModelIntegrityTest : public HelicopterModelTest,
                                      public ::testing::WithParamInterface<IntegrityCase> {};
 
@@ -364,7 +367,10 @@ INSTANTIATE_TEST_SUITE_P(
         IntegrityCase{"TailRotorGone", {{136, 0.f}}, 1.0, 0.0},
         IntegrityCase{"TailRotorHalf", {{136, 0.5f}}, 1.0, 0.5},
         IntegrityCase{"OtherCellsIgnored", {{63, 0.f}, {76, 0.f}, {135, 0.f}, {0, 0.f}}, 1.0, 1.0},
-        // A host value that is no number counts as intact.
+        // Host values outside 0..1 are held at the ends; one that is no number
+        // counts as intact.
+        IntegrityCase{"OutOfRangeHeldAtTheEnds", {{64, 2.0f}, {65, -1.0f}, {136, 7.0f}}, 0.75, 1.0},
+        IntegrityCase{"NegativeTailCell", {{136, -3.0f}}, 1.0, 0.0},
         IntegrityCase{
             "NotANumberCountsAsIntact",
             {{64, std::numeric_limits<float>::quiet_NaN()}, {136, std::numeric_limits<float>::infinity()}},
@@ -515,6 +521,10 @@ struct BadInputCase {
     std::string name;
     void (*apply)(FlightState& state, float& dt);
 };
+
+void PrintTo(const BadInputCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HelicopterModelBadInputTest : public HelicopterModelTest,
                                     public ::testing::WithParamInterface<BadInputCase> {};
