@@ -65,6 +65,8 @@ public:
 
     // One frame step with the frame time dt in seconds. Does nothing before the
     // first Configure; the first call after each Configure only initialises.
+    // A frame time that is not a finite number computes nothing (the rotors
+    // would keep it for the next frame's smoothing and rotor speed).
     void Simulate(float dt);
 
     FlightState* flightState = nullptr;              // host-fed state, bound by Configure
