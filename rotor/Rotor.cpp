@@ -100,6 +100,12 @@ void Rotor::UpdateRotorSpeed() {
             rpm = rpm - load * rotorInertiaCoefficientInc * dt;
         }
     }
+    // A frame with a non-finite load (non-finite rates or density) must not
+    // stop the rotor for good: NaN compares false with every target, so the
+    // speed would never come back. Such a speed resumes at the target.
+    if (!std::isfinite(rpm)) {
+        rpm = std::isfinite(targetRpm) ? targetRpm : 0.0;
+    }
     if (rpm < 0.0) {
         rpm = 0.0;
     }

@@ -62,6 +62,23 @@ TEST_F(RotorSpeed, FollowsTheDriveOrRunsDownAgainstItsLoad) {
     }
 }
 
+TEST_F(RotorSpeed, ANonFiniteLoadResumesAtTheTargetInsteadOfStickingAtNaN) {
+    const double loads[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity()};
+    for (double torque : loads) {
+        SCOPED_TRACE(torque);
+        TestRotor rotor;
+        rotor.Initialize();
+        rotor.rpm = 258.0;
+        rotor.targetRpm = 250.0;
+        rotor.nominalRpm = 258.0;
+        rotor.totalTorque = torque;
+        rotor.UpdateRotorSpeed();
+        EXPECT_EQ(rotor.rpm, 250.0);
+        EXPECT_TRUE(std::isfinite(rotor.rotorSpeedPercent));
+    }
+}
+
 TEST_F(RotorSpeed, UsesThePreviousStepAndRefreshesBladeCountAndForcePoints) {
     TestRotor rotor;
     rotor.bladesToCreate = 3;
