@@ -7,7 +7,10 @@
 
 #include "core/plugin/Globals.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 extern "C" {
 
@@ -19,6 +22,9 @@ void ed_fm_set_plugin_data_install_path(const char* path) {
     }
     // Appended as it is, with no separator added or removed.
     helicopterModel->cockpitPath = std::string(path) + "\\Cockpit";
+    // The fuselage file lies relative to the cockpit path; without it the
+    // built-in derivatives stay in force.
+    helicopterModel->fuselage.LoadConfig(helicopterModel->cockpitPath);
 }
 
 void ed_fm_configure(const char* /*configurationPath*/) {
@@ -32,11 +38,32 @@ void ed_fm_configure(const char* /*configurationPath*/) {
 
 namespace {
 // The steps that the cold and the hot start share; `hot` picks the variant.
-void StartSequence(bool /*hot*/) {
+void StartSequence(bool hot) {
     parkingBrake = 0.0;
     wheelBrakeLeft = 0.0;
     wheelBrakeRight = 0.0;
     wheelBrakesBoth = 0.0;
+
+    pilotControls.Reset();
+
+    // Rotor speeds in rev/min: at rest on a cold start, at nominal speed on a
+    // hot one.
+    if (helicopterModel == nullptr) {
+        return;
+    }
+    Velmar::Rotor& mainRotor = helicopterModel->mainRotor;
+    Velmar::Rotor& tailRotor = helicopterModel->tailRotor;
+    if (hot) {
+        mainRotor.rpm = mainRotor.nominalRpm;
+        mainRotor.targetRpm = mainRotor.nominalRpm;
+        tailRotor.rpm = tailRotor.nominalRpm;
+        tailRotor.targetRpm = tailRotor.nominalRpm;
+    } else {
+        mainRotor.rpm = 0.0;
+        mainRotor.targetRpm = 0.0;
+        tailRotor.rpm = 0.0;
+        tailRotor.targetRpm = 0.0;
+    }
 }
 } // namespace
 
@@ -127,16 +154,57 @@ void ed_fm_suspension_feedback(int index, const EdSuspensionFeedback* feedback) 
 
 // ---- Forces, mass, fuel and damage -----------------------------------------
 
-void ed_fm_add_local_force(double*, double*, double*, double*, double*, double*) {}
+void ed_fm_add_local_force(double* x, double* y, double* z, double* pointX, double* pointY, double* pointZ) {
+    if (helicopterModel == nullptr || flightState == nullptr) {
+        return;
+    }
+    // The total force is the fuselage's; it acts at the centre of mass.
+    const Vec3& force = helicopterModel->totalForce;
+    const Vec3& point = flightState->massState.centerOfMass;
+    *x = force.x;
+    *y = force.y;
+    *z = force.z;
+    *pointX = point.x;
+    *pointY = point.y;
+    *pointZ = point.z;
+}
 
 void ed_fm_add_global_force(double*, double*, double*, double*, double*, double*) {
     // The plug-in has no world-axis forces to report.
 }
 
-void ed_fm_add_local_moment(double*, double*, double*) {}
+void ed_fm_add_local_moment(double* x, double* y, double* z) {
+    if (helicopterModel == nullptr) {
+        return;
+    }
+    const Vec3& moment = helicopterModel->totalMoment;
+    *x = moment.x;
+    *y = moment.y;
+    *z = moment.z;
+}
 
-bool ed_fm_add_local_force_component(double*, double*, double*, double*, double*, double*) {
-    return false;
+bool ed_fm_add_local_force_component(double* x, double* y, double* z, double* pointX, double* pointY,
+                                     double* pointZ) {
+    if (helicopterModel == nullptr) {
+        return false;
+    }
+    HelicopterModel& model = *helicopterModel;
+    // Handed out last-pushed first; the count is consumed, the list stays
+    // until the model's next ClearForces. A count that has run ahead of the
+    // list hands out nothing rather than reading past its end.
+    const int32_t count = model.forceComponentCount;
+    if (count < 1 || static_cast<size_t>(count) > model.forceComponents.size()) {
+        return false;
+    }
+    const Velmar::ForcePoint& entry = model.forceComponents[static_cast<size_t>(count - 1)];
+    *x = entry.force.x;
+    *y = entry.force.y;
+    *z = entry.force.z;
+    *pointX = entry.point.x;
+    *pointY = entry.point.y;
+    *pointZ = entry.point.z;
+    model.forceComponentCount = count - 1;
+    return true;
 }
 
 bool ed_fm_change_mass(double*, double*, double*, double*, double*, double*, double*) {
@@ -159,9 +227,27 @@ void ed_fm_refueling_add_fuel(double) {}
 
 void ed_fm_unlimited_fuel(bool) {}
 
-void ed_fm_on_damage(int, double) {}
+void ed_fm_on_damage(int cell, double integrity) {
+    if (helicopterModel == nullptr) {
+        return;
+    }
+    // Only the host's cells 0..136 exist in the model; before the first
+    // configure it has none, and any other index writes nothing.
+    std::vector<float>& cells = helicopterModel->damageCells;
+    if (cell < 0 || cell >= HelicopterModel::kDamageCellCount || static_cast<size_t>(cell) >= cells.size()) {
+        return;
+    }
+    cells[static_cast<size_t>(cell)] = static_cast<float>(integrity);
+}
 
-void ed_fm_repair() {}
+void ed_fm_repair() {
+    if (helicopterModel == nullptr) {
+        return;
+    }
+    for (float& cell : helicopterModel->damageCells) {
+        cell = 1.0f;
+    }
+}
 
 bool ed_fm_need_to_be_repaired() {
     return false;

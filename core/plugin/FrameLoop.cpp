@@ -8,14 +8,36 @@
 #include "core/plugin/CockpitAccess.h"
 #include "core/plugin/Globals.h"
 
-extern "C" void ed_fm_simulate(double /*dt*/) {
+#include <cmath>
+
+namespace {
+
+// Tail-rotor speed per main-rotor speed: the main rotor's speed in percent of
+// its 258 rev/min, times the tail rotor's 3319 rev/min nominal speed / 100.
+constexpr double kMainRotorRpmPerPercent = 2.58;
+constexpr double kTailRotorRpmPerPercent = 33.19;
+
+// Heading hold engages only while the pedals sit at their trim, the lateral
+// cyclic is centred and the wings are level (all limits strict).
+constexpr double kHeadingHoldPedalBand = 0.1; // pedal travel from trim, axis units
+constexpr double kHeadingHoldRollBand = 0.1;  // lateral cyclic, axis units
+constexpr double kHeadingHoldBankLimit = 1.5; // bank angle, degrees
+
+} // namespace
+
+extern "C" void ed_fm_simulate(double dt) {
     if (helicopterModel == nullptr || flightState == nullptr) {
         return;
     }
     FlightState& state = *flightState;
+    HelicopterModel& model = *helicopterModel;
 
     // Derived flight state (airspeeds, load factor, heading in degrees).
     state.UpdateDerived();
+
+    // Pilot controls: they hand the frame's inputs to the model themselves.
+    pilotControls.Update();
+    const double rollOutput = pilotControls.rollOutput;
 
     // Cockpit inputs and outputs of the flight state.
     WriteCockpitNumber("GROUNDSPEED_X", state.body.velocity.x);
@@ -31,8 +53,22 @@ extern "C" void ed_fm_simulate(double /*dt*/) {
     state.magneticHeading = ReadCockpitNumber("FM_MAG_HDG");
     state.airspeed = state.airspeedState.velocity.Length();
 
+    // Hand-over into the model. Heading hold: while it is off the held angle
+    // follows the heading, so it holds the heading it was engaged at.
+    Helicopter::Tarvok_TailRotor& tailRotor = model.tailRotor;
+    tailRotor.headingHoldEnabled =
+        std::fabs(pilotControls.pedalHeld - pilotControls.pedalTrim) < kHeadingHoldPedalBand &&
+        std::fabs(rollOutput) < kHeadingHoldRollBand &&
+        std::fabs(RadToDeg(state.body.roll)) < kHeadingHoldBankLimit;
+    if (!tailRotor.headingHoldEnabled) {
+        tailRotor.headingHoldAngle = static_cast<float>(state.magneticHeadingDegrees);
+    }
+    // The tail rotor is geared to the main rotor.
+    tailRotor.targetRpm = model.mainRotor.rpm / kMainRotorRpmPerPercent * kTailRotorRpmPerPercent;
+
     // The model's own step.
-    helicopterModel->ClearForces();
+    model.ClearForces();
+    model.Simulate(static_cast<float>(dt));
 
     // End-of-frame bookkeeping.
     WriteCockpitNumber("WHEEL_BRAKES", Max(Max(parkingBrake, wheelBrakeLeft), wheelBrakeRight));
