@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -53,6 +54,41 @@ STANDIN_METHOD(GetCommunicator, "?c_get_communicator@cockpit@@YAPEAVwHumanCommun
 // The host's array of cockpit contexts (a data export): no context is active.
 void* cockpitContexts[4] = {};
 
+// The host's aircraft interface, returned by cockpit::c_LA: an object whose
+// first word points to a table of operations. Each operation of the stand-in
+// only counts its calls, by position in the table, and takes the object as
+// its one argument.
+constexpr int kAircraftOperationCount = 128;
+int aircraftOperationCalls[kAircraftOperationCount] = {};
+bool aircraftInterfacePresent = true;
+
+template <int Slot> void AircraftOperation(void*) {
+    lastCall = "aircraft interface operation";
+    ++aircraftOperationCalls[Slot];
+}
+
+template <int... Slots> struct AircraftTable {
+    void* operations[sizeof...(Slots)] = {reinterpret_cast<void*>(&AircraftOperation<Slots>)...};
+};
+
+template <int... Slots> AircraftTable<Slots...> MakeAircraftTable(std::integer_sequence<int, Slots...>) {
+    return AircraftTable<Slots...>();
+}
+
+const auto aircraftTable = MakeAircraftTable(std::make_integer_sequence<int, kAircraftOperationCount>());
+
+struct AircraftInterface {
+    void* const* table; // the table of operations, first word of the object
+};
+const AircraftInterface aircraftInterface = {aircraftTable.operations};
+
+// cockpit::c_LA: the aircraft interface, or null while the stand-in is told
+// that the host has none.
+void* GetAircraftInterface() {
+    lastCall = "cockpit::c_LA";
+    return aircraftInterfacePresent ? const_cast<AircraftInterface*>(&aircraftInterface) : nullptr;
+}
+
 struct DecoratedSymbol {
     const char* name; // decorated export name, exactly as the host writes it
     void* address;    // what it stands for
@@ -89,6 +125,7 @@ const DecoratedSymbol kDecoratedSymbols[] = {
      reinterpret_cast<void*>(&CommunicatorSendNetMessage)},
     {"?c_get_communicator@cockpit@@YAPEAVwHumanCommunicator@@XZ", reinterpret_cast<void*>(&GetCommunicator)},
     {"?contexts@ccCockpitContext@cockpit@@0PAV12@A", static_cast<void*>(cockpitContexts)},
+    {"?c_LA@cockpit@@YAPEAVwAircraftInterface@@XZ", reinterpret_cast<void*>(&GetAircraftInterface)},
 };
 
 // The text form of a parameter: its text, or its number in the shortest
@@ -212,5 +249,27 @@ int standin_lookup_count(const char* decoratedName) {
 void standin_reset_log() {
     lastCall = "";
     LookupCounts().clear();
+    for (int& calls : aircraftOperationCalls) {
+        calls = 0;
+    }
+}
+
+void standin_set_aircraft_interface(bool present) {
+    aircraftInterfacePresent = present;
+}
+
+int standin_aircraft_operation_calls(int slot) {
+    if (slot < 0 || slot >= kAircraftOperationCount) {
+        return 0;
+    }
+    return aircraftOperationCalls[slot];
+}
+
+int standin_aircraft_operation_calls_total() {
+    int total = 0;
+    for (int calls : aircraftOperationCalls) {
+        total += calls;
+    }
+    return total;
 }
 }

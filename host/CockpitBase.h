@@ -7,7 +7,9 @@
 // holds a number, a text, or nothing yet. A null handle or name is harmless
 // everywhere. It also serves the host's decorated method names through its
 // resolver (platform/DecoratedSymbolResolver.h): each stands for a small
-// function that only records that it was called.
+// function that only records that it was called. Among them is cockpit::c_LA,
+// which returns the host's aircraft interface: an object whose table of 128
+// operations only counts the calls of each.
 //
 // The standin_* functions exist for tests and the stand-in host program: they
 // let them see which host function ran last and how often a name was looked
@@ -39,5 +41,14 @@ COCKPITBASE_EXPORT void* ed_resolve_decorated_symbol(const char* decoratedName);
 COCKPITBASE_EXPORT const char* standin_last_call();
 // How often the decorated name was asked of the resolver since the last reset.
 COCKPITBASE_EXPORT int standin_lookup_count(const char* decoratedName);
+// Also zeroes the counts of the aircraft interface's operations.
 COCKPITBASE_EXPORT void standin_reset_log();
+// Whether cockpit::c_LA returns the aircraft interface (true, the default) or
+// null, as a host without one for this aircraft would.
+COCKPITBASE_EXPORT void standin_set_aircraft_interface(bool present);
+// How often the aircraft interface's operation at `slot` (from 0) was called
+// since the last reset; 0 for a slot outside its table of 128.
+COCKPITBASE_EXPORT int standin_aircraft_operation_calls(int slot);
+// Calls of all its operations together since the last reset.
+COCKPITBASE_EXPORT int standin_aircraft_operation_calls_total();
 }

@@ -1,23 +1,87 @@
 // ed_fm_set_command: routes the host's numbered commands to the systems, the
-// pilot controls and the plug-in core's own values. Every command takes
-// effect at once; the next frame sees it.
+// pilot controls, the plug-in core's own values and the host's aircraft
+// interface. Every command takes effect at once; the next frame sees it.
+//
+// Units: the main rotor's hold attitudes are radians (captured from the flight
+// state's pitch and roll, stepped by 0.005 rad); the tail rotor's held heading
+// is the magnetic heading in degrees.
 
 #include "core/plugin/Exports.h"
 
 #include "core/plugin/CockpitAccess.h"
 #include "core/plugin/Globals.h"
+#include "platform/LoadedModule.h"
 
 #include <cmath>
 
+namespace {
+
+// Step of the cyclic trim hat on the main rotor's held attitudes, radians.
+constexpr double kHoldAttitudeStep = 0.005;
+
+// The host's aircraft interface is reached through cockpit::c_LA, a function
+// of the host's cockpit library that returns a pointer to the interface
+// object (or null when the host has none for this aircraft).
+const char* const kAircraftInterfaceName = "?c_LA@cockpit@@YAPEAVwAircraftInterface@@XZ";
+// Position (from 0) of the operation in the interface's virtual table that
+// command 1669 calls. It takes no arguments besides the object; its result
+// is not used.
+constexpr int kAircraftOperationSlot = 113;
+
+using AircraftInterfaceFn = void* (*)();
+using AircraftOperationFn = void (*)(void* self);
+
+// Command 1669: asks the host for its aircraft interface and calls the
+// operation at kAircraftOperationSlot of its table. A host library that is
+// not loaded, that lacks the function, or that gives no interface (or one
+// without a table) makes this a no-op.
+void CallAircraftOperation() {
+    const LoadedModule cockpit(CockpitApiTable::kModuleName);
+    auto getInterface = reinterpret_cast<AircraftInterfaceFn>(cockpit.FindSymbol(kAircraftInterfaceName));
+    if (getInterface == nullptr) {
+        return;
+    }
+    void* aircraft = getInterface();
+    if (aircraft == nullptr) {
+        return;
+    }
+    void* const* table = *static_cast<void* const* const*>(aircraft);
+    if (table == nullptr || table[kAircraftOperationSlot] == nullptr) {
+        return;
+    }
+    reinterpret_cast<AircraftOperationFn>(table[kAircraftOperationSlot])(aircraft);
+}
+
+// A brake value from the host: only a finite number is taken; anything else
+// leaves the brake as it was.
+void SetBrake(double& brake, float value) {
+    if (std::isfinite(value)) {
+        brake = static_cast<double>(value);
+    }
+}
+
+} // namespace
+
 extern "C" void ed_fm_set_command(int command, float value) {
     // Values above 1 arrive packed: the fractional part · 8 − 2, in float.
-    if (value > 1.0f) {
+    // An infinite value carries no packed fraction and passes unchanged, so
+    // the receiver's own guard sees it.
+    if (value > 1.0f && std::isfinite(value)) {
         float wholePart = 0.0f;
         const float fraction = std::modf(value, &wholePart);
         value = fraction * 8.0f - 2.0f;
     }
 
     switch (command) {
+    case 1669: // host aircraft operation; the value is not used
+        CallAircraftOperation();
+        break;
+    case 2001: // cyclic pitch axis
+    case 2002: // cyclic roll axis
+    case 2003: // pedal axis
+    case 2087: // collective axis
+        pilotControls.HandleCommand(command, value);
+        break;
     case 3056: // weapons-free toggle
         if (value > 0.0f) {
             gunnerRoe = !gunnerRoe;
@@ -27,21 +91,61 @@ extern "C" void ed_fm_set_command(int command, float value) {
         gunnerRoe = value > 0.0f;
         break;
     case 3100: // parking brake
-        parkingBrake = static_cast<double>(value);
+        SetBrake(parkingBrake, value);
         break;
     case 3101: // parking brake toggle; the value is not used
         parkingBrake = 1.0 - parkingBrake;
         break;
     case 3102: // left wheel brake
-        wheelBrakeLeft = static_cast<double>(value);
+        SetBrake(wheelBrakeLeft, value);
         WriteCockpitNumber("WHEEL_BRAKE_LEFT", wheelBrakeLeft);
         break;
     case 3103: // right wheel brake
-        wheelBrakeRight = static_cast<double>(value);
+        SetBrake(wheelBrakeRight, value);
         WriteCockpitNumber("WHEEL_BRAKE_RIGHT", wheelBrakeRight);
         break;
     case 3104: // both wheel brakes
-        wheelBrakesBoth = static_cast<double>(value);
+        SetBrake(wheelBrakesBoth, value);
+        break;
+    case 3105: // collective up / down keys
+    case 3106:
+    case 3107: // cyclic pitch up / down keys
+    case 3108:
+    case 3109: // cyclic roll up / down keys
+    case 3110:
+    case 3111: // pedal up / down keys
+    case 3112:
+        pilotControls.HandleCommand(command, value);
+        break;
+    case 4017: // cyclic trim step: held pitch attitude up
+        pilotControls.HandleCommand(command, value);
+        helicopterModel->mainRotor.pitchHoldAttitude += kHoldAttitudeStep;
+        break;
+    case 4018: // held pitch attitude down
+        pilotControls.HandleCommand(command, value);
+        helicopterModel->mainRotor.pitchHoldAttitude -= kHoldAttitudeStep;
+        break;
+    case 4019: // held roll attitude down
+        pilotControls.HandleCommand(command, value);
+        helicopterModel->mainRotor.rollHoldAttitude -= kHoldAttitudeStep;
+        break;
+    case 4020: // held roll attitude up
+        pilotControls.HandleCommand(command, value);
+        helicopterModel->mainRotor.rollHoldAttitude += kHoldAttitudeStep;
+        break;
+    case 4025: // trim button pressed
+        pilotControls.HandleCommand(command, value);
+        break;
+    case 4026: // trim button released: the present attitude and heading become the held ones
+        helicopterModel->tailRotor.headingHoldAngle = static_cast<float>(flightState->magneticHeadingDegrees);
+        helicopterModel->mainRotor.pitchHoldAttitude = flightState->body.pitch;
+        helicopterModel->mainRotor.rollHoldAttitude = flightState->body.roll;
+        pilotControls.HandleCommand(command, value);
+        break;
+    case 4027: // trim reset
+        pilotControls.HandleCommand(command, value);
+        helicopterModel->mainRotor.pitchHoldAttitude = 0.0;
+        helicopterModel->mainRotor.rollHoldAttitude = 0.0;
         break;
     default: // not a command of this aircraft
         break;
