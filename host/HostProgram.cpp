@@ -1,22 +1,38 @@
 // The stand-in host program: loads the flight-model plug-in by path as the
-// simulator does, hands it the install path, configures and starts it, feeds
-// atmosphere, state, mass, surface and gear every frame at a fixed step, runs
-// the frame, collects what the plug-in reports and prints it.
+// simulator does, hands it the install path, configures and starts it, and
+// flies its default scenario: a collective sweep in a steady hover out of
+// ground effect.
 //
-// Usage: tarvok_host [--plugin PATH] [--frames N] [--dt SECONDS] [--hot]
+// The aircraft is held captive: every frame the host feeds the same state
+// (no velocity, no rotation, level attitude, 500 m above the surface, in
+// ISA sea-level air: 288.15 K, 1.225 kg/m³) whatever forces the plug-in
+// reports. It first shows the rotor at rest after a cold start, then the
+// first two seconds after a hot start, then raises the collective in steps through
+// the collective axis command (2087, value v gives collective (1 − v) / 2).
+// Once per simulated second it prints the collective, the main and tail rotor
+// speeds (parameters 8 and 108), the main-rotor thrust (the first component
+// the plug-in pushes, the last one the host receives) and the side force of
+// the tail-rotor components. At the end it prints the collective at which the
+// main-rotor thrust balances the aircraft's weight.
+//
+// Axes and units: host body axes (x forward, y up, z right); newtons, metres,
+// kilograms, seconds, rev/min.
+//
+// Usage: tarvok_host [--plugin PATH] [--dt SECONDS] [--mass KG]
 //   --plugin  the plug-in to load (default: Tarvok.so beside this program)
-//   --frames  number of frames to run (default 500)
 //   --dt      frame time in seconds (default 0.01)
-//   --hot     hot start instead of a cold start
+//   --mass    aircraft mass in kilograms (default 7000)
 
 #include "core/plugin/Exports.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -40,6 +56,7 @@ struct Plugin {
     decltype(&ed_fm_add_local_moment) addLocalMoment = nullptr;
     decltype(&ed_fm_add_local_force_component) addForceComponent = nullptr;
     decltype(&ed_fm_change_mass) changeMass = nullptr;
+    decltype(&ed_fm_set_command) setCommand = nullptr;
     decltype(&ed_fm_get_param) getParam = nullptr;
     decltype(&ed_fm_set_draw_args) setDrawArgs = nullptr;
 };
@@ -72,6 +89,7 @@ bool ResolveAll(Plugin& p) {
     ok &= Resolve(p.library, "ed_fm_add_local_moment", p.addLocalMoment);
     ok &= Resolve(p.library, "ed_fm_add_local_force_component", p.addForceComponent);
     ok &= Resolve(p.library, "ed_fm_change_mass", p.changeMass);
+    ok &= Resolve(p.library, "ed_fm_set_command", p.setCommand);
     ok &= Resolve(p.library, "ed_fm_get_param", p.getParam);
     ok &= Resolve(p.library, "ed_fm_set_draw_args", p.setDrawArgs);
     return ok;
@@ -90,51 +108,108 @@ std::string ProgramDirectory() {
     return slash == std::string::npos ? "." : s.substr(0, slash);
 }
 
-// Reads a cockpit parameter as a number through the host's cockpit library
-// (the plug-in's load-time dependency, already in the process).
-double CockpitNumber(const char* name) {
-    void* cockpit = dlopen("libCockpitBase.so", RTLD_NOW | RTLD_NOLOAD);
-    if (cockpit == nullptr) {
-        return 0.0;
+// The captive hover: ISA sea-level air, the aircraft level and at rest,
+// 500 m above flat ground with no load on its gear.
+constexpr double kTemperature = 288.15;    // K
+constexpr double kDensity = 1.225;         // kg/m³
+constexpr double kPressure = 101325.0;     // Pa
+constexpr double kSpeedOfSound = 340.294;  // m/s
+constexpr double kHeightAboveGround = 500; // m, world y above a surface at 0
+constexpr double kGravity = 9.80665;       // m/s²
+
+// The tail rotor's hub and a radius round it that holds all its force points
+// and none of the stabilator's (body axes, m).
+constexpr double kTailHubX = -9.624;
+constexpr double kTailHubY = 1.075;
+constexpr double kTailHubZ = 0.521;
+constexpr double kTailPointRadius = 1.9;
+
+// What the host received in one frame.
+struct FrameResult {
+    double thrust[3] = {};    // main-rotor component (the last one received), N
+    double tailSideForce = 0; // sum of the tail-rotor components' z, N
+    int components = 0;       // components received
+};
+
+// Feeds the captive state, runs one frame and collects the forces.
+FrameResult Frame(const Plugin& plugin, double dt, double mass, EdDrawArgument* drawArgs, std::size_t count) {
+    static const EdSuspensionFeedback noGearLoad = {};
+    plugin.setAtmosphere(0.0, kTemperature, kSpeedOfSound, kDensity, kPressure, 0.0, 0.0, 0.0);
+    plugin.setCurrentState(0, 0, 0, 0, 0, 0, 0, kHeightAboveGround, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
+    plugin.setBodyAxis(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    plugin.setMassState(mass, 0, 0, 0, 7631.899, 50436.427, 54232.718);
+    plugin.setSurface(0.0, 0.0, 0, 0.0, 1.0, 0.0);
+    for (int leg = 0; leg < 4; ++leg) {
+        plugin.suspensionFeedback(leg, &noGearLoad);
     }
-    using HandleFn = void* (*)(const char*);
-    using ToNumberFn = bool (*)(void*, double*, bool);
-    auto handleFn = reinterpret_cast<HandleFn>(dlsym(cockpit, "ed_cockpit_get_parameter_handle"));
-    auto toNumberFn = reinterpret_cast<ToNumberFn>(dlsym(cockpit, "ed_cockpit_parameter_value_to_number"));
-    double value = 0.0;
-    if (handleFn != nullptr && toNumberFn != nullptr) {
-        toNumberFn(handleFn(name), &value, false);
+
+    plugin.simulate(dt);
+
+    FrameResult result;
+    double force[6] = {};
+    double moment[3] = {};
+    plugin.addLocalForce(&force[0], &force[1], &force[2], &force[3], &force[4], &force[5]);
+    plugin.addLocalMoment(&moment[0], &moment[1], &moment[2]);
+    double c[6] = {};
+    bool any = false;
+    while (result.components < 1000 && plugin.addForceComponent(&c[0], &c[1], &c[2], &c[3], &c[4], &c[5])) {
+        ++result.components;
+        any = true;
+        const double dx = c[3] - kTailHubX;
+        const double dy = c[4] - kTailHubY;
+        const double dz = c[5] - kTailHubZ;
+        if (std::sqrt(dx * dx + dy * dy + dz * dz) < kTailPointRadius) {
+            result.tailSideForce += c[2];
+        }
+        // Whatever came last is the first one pushed: the main-rotor thrust.
+        result.thrust[0] = c[0];
+        result.thrust[1] = c[1];
+        result.thrust[2] = c[2];
     }
-    dlclose(cockpit);
-    return value;
+    if (!any) {
+        result.thrust[0] = result.thrust[1] = result.thrust[2] = 0.0;
+    }
+    double massChange[7] = {};
+    plugin.changeMass(&massChange[0], &massChange[1], &massChange[2], &massChange[3], &massChange[4],
+                      &massChange[5], &massChange[6]);
+    plugin.setDrawArgs(drawArgs, count);
+    return result;
+}
+
+void PrintLine(const Plugin& plugin, double time, const FrameResult& r) {
+    std::printf("%6.2f  %10.3f  %8.1f  %8.1f  %10.0f  %10.0f\n", time, plugin.getParam(9), plugin.getParam(8),
+                plugin.getParam(108), r.thrust[1], r.tailSideForce);
+}
+
+// The axis command value that sets the collective c (0 down .. 1 up).
+float CollectiveCommand(double collective) {
+    return static_cast<float>(1.0 - 2.0 * collective);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     std::string pluginPath = ProgramDirectory() + "/Tarvok.so";
-    int frames = 500;
     double dt = 0.01;
-    bool hot = false;
+    double mass = 7000.0;
+    const char* usage = "usage: %s [--plugin PATH] [--dt SECONDS] [--mass KG]\n";
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--plugin") == 0 && i + 1 < argc) {
             pluginPath = argv[++i];
-        } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-            frames = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--dt") == 0 && i + 1 < argc) {
             dt = std::atof(argv[++i]);
-        } else if (std::strcmp(argv[i], "--hot") == 0) {
-            hot = true;
+        } else if (std::strcmp(argv[i], "--mass") == 0 && i + 1 < argc) {
+            mass = std::atof(argv[++i]);
         } else if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("usage: %s [--plugin PATH] [--frames N] [--dt SECONDS] [--hot]\n", argv[0]);
+            std::printf(usage, argv[0]);
             return 0;
         } else {
-            std::fprintf(stderr, "usage: %s [--plugin PATH] [--frames N] [--dt SECONDS] [--hot]\n", argv[0]);
+            std::fprintf(stderr, usage, argv[0]);
             return 2;
         }
     }
-    if (frames < 0 || !(dt > 0.0)) {
-        std::fprintf(stderr, "tarvok_host: frames must be >= 0 and dt > 0\n");
+    if (!(dt > 0.0 && dt <= 0.1) || !(mass > 0.0 && std::isfinite(mass))) {
+        std::fprintf(stderr, "tarvok_host: dt must lie in (0, 0.1] s and the mass must be above 0 kg\n");
         return 2;
     }
 
@@ -153,62 +228,90 @@ int main(int argc, char** argv) {
     // The data install path of the aircraft, as the simulator hands it over.
     plugin.setInstallPath(ProgramDirectory().c_str());
     plugin.configure("");
-    if (hot) {
-        plugin.hotStart();
-    } else {
-        plugin.coldStart();
-    }
     plugin.missionStart();
-    std::printf("configured, %s start; %d frames of %.4f s\n", hot ? "hot" : "cold", frames, dt);
 
-    // A fixed scenario: level flight at 20 m/s, 100 m above flat ground, in
-    // a standard atmosphere near sea level.
-    const double temperature = 287.5; // K
-    const double density = 1.213;     // kg/m³
-    const double mass = 7000.0;       // kg
+    const double weight = mass * kGravity;
+    std::printf("captive hover out of ground effect: ISA sea level (%.2f K, %.3f kg/m3), %.0f m above the "
+                "surface, at rest, level\n",
+                kTemperature, kDensity, kHeightAboveGround);
+    std::printf("mass %.0f kg, weight %.0f N; frames of %.4f s\n", mass, weight, dt);
+    std::printf("\n  time  collective  main rpm  tail rpm  main-rotor  tail-rotor\n");
+    std::printf("   (s)   (param 9)   (par 8) (par 108)  thrust (N)  side force (N)\n");
+
     EdDrawArgument drawArgs[1000] = {};
-    const EdSuspensionFeedback noGearLoad = {};
-    double positionX = 0.0; // world x, metres
+    const std::size_t drawCount = sizeof(drawArgs) / sizeof(drawArgs[0]);
+    const long roundedFrames = std::lround(1.0 / dt);
+    const int framesPerSecond = roundedFrames > 0 ? static_cast<int>(roundedFrames) : 1;
+    double time = 0.0;
 
-    for (int frame = 1; frame <= frames; ++frame) {
-        positionX += 20.0 * dt;
-        plugin.setAtmosphere(100.0, temperature, 340.0, density, 100129.0, 0.0, 0.0, 0.0);
-        plugin.setCurrentState(0, 0, 0, 20.0, 0, 0, positionX, 100.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
-        plugin.setBodyAxis(0, 0, 0, 20.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-        plugin.setMassState(mass, 0, 0, 0, 7631.899, 50436.427, 54232.718);
-        plugin.setSurface(0.0, 0.0, 0, 0.0, 1.0, 0.0);
-        for (int leg = 0; leg < 4; ++leg) {
-            plugin.suspensionFeedback(leg, &noGearLoad);
+    // Cold start: the rotors stand still and lift nothing. The first frame
+    // after configure only initialises the model.
+    plugin.coldStart();
+    const double firstCollective = 0.30;
+    plugin.setCommand(2087, CollectiveCommand(firstCollective));
+    std::printf("-- cold start, rotors at rest\n");
+    FrameResult last;
+    for (int frame = 1; frame <= framesPerSecond / 2; ++frame) {
+        last = Frame(plugin, dt, mass, drawArgs, drawCount);
+        time += dt;
+    }
+    PrintLine(plugin, time, last);
+
+    // Hot start: the rotors run at their nominal speed; the thrust builds up
+    // as the rotor's inputs and inflow settle.
+    plugin.hotStart();
+    plugin.setCommand(2087, CollectiveCommand(firstCollective));
+    std::printf("-- hot start, rotors at nominal speed\n");
+    const int quarter = framesPerSecond / 4 > 0 ? framesPerSecond / 4 : 1;
+    for (int frame = 1; frame <= 2 * framesPerSecond; ++frame) {
+        last = Frame(plugin, dt, mass, drawArgs, drawCount);
+        time += dt;
+        if (frame % quarter == 0) {
+            PrintLine(plugin, time, last);
         }
+    }
 
-        plugin.simulate(dt);
-
-        double force[6] = {};
-        double moment[3] = {};
-        plugin.addLocalForce(&force[0], &force[1], &force[2], &force[3], &force[4], &force[5]);
-        plugin.addLocalMoment(&moment[0], &moment[1], &moment[2]);
-        int components = 0;
-        double c[6];
-        while (components < 1000 && plugin.addForceComponent(&c[0], &c[1], &c[2], &c[3], &c[4], &c[5])) {
-            ++components;
+    // The sweep: the collective in steps, each held for a few seconds; the
+    // thrust of each step's last frame is the settled one.
+    std::printf("-- collective sweep\n");
+    const double stepSize = 0.05;
+    const int steps = 11;
+    const int secondsPerStep = 3;
+    std::vector<double> sweptCollective;
+    std::vector<double> settledThrust;
+    for (int step = 0; step < steps; ++step) {
+        const double collective = firstCollective + stepSize * step;
+        plugin.setCommand(2087, CollectiveCommand(collective));
+        for (int second = 1; second <= secondsPerStep; ++second) {
+            for (int frame = 1; frame <= framesPerSecond; ++frame) {
+                last = Frame(plugin, dt, mass, drawArgs, drawCount);
+                time += dt;
+            }
+            PrintLine(plugin, time, last);
         }
-        double massChange[7] = {};
-        const bool massChanged =
-            plugin.changeMass(&massChange[0], &massChange[1], &massChange[2], &massChange[3], &massChange[4],
-                              &massChange[5], &massChange[6]);
-        plugin.setDrawArgs(drawArgs, sizeof(drawArgs) / sizeof(drawArgs[0]));
+        sweptCollective.push_back(plugin.getParam(9));
+        settledThrust.push_back(last.thrust[1]);
+    }
 
-        if (frame == 1 || frame % 100 == 0 || frame == frames) {
-            std::printf("frame %5d t=%7.3f s  force (%.1f, %.1f, %.1f) N  moment (%.1f, %.1f, %.1f) N*m  "
-                        "components %d  mass change %s %.3f kg\n",
-                        frame, frame * dt, force[0], force[1], force[2], moment[0], moment[1], moment[2],
-                        components, massChanged ? "yes" : "no", massChange[0]);
+    // Where the settled thrust crosses the weight, between two steps.
+    bool found = false;
+    for (std::size_t i = 1; i < settledThrust.size() && !found; ++i) {
+        const double t0 = settledThrust[i - 1] - weight;
+        const double t1 = settledThrust[i] - weight;
+        if (t0 <= 0.0 && t1 >= 0.0 && t1 != t0) {
+            const double hover =
+                sweptCollective[i - 1] + (sweptCollective[i] - sweptCollective[i - 1]) * (-t0) / (t1 - t0);
             std::printf(
-                "            rotor rpm %.1f  tail rpm %.1f  FAT_GAUGE %.2f C  GROUNDSPEED_X %.2f m/s  "
-                "WHEEL_BRAKES %.2f\n",
-                plugin.getParam(8), plugin.getParam(108), CockpitNumber("FAT_GAUGE"),
-                CockpitNumber("GROUNDSPEED_X"), CockpitNumber("WHEEL_BRAKES"));
+                "\nhover collective: %.3f (main-rotor thrust balances the weight of %.0f kg, %.0f N)\n",
+                hover, mass, weight);
+            found = true;
         }
+    }
+    if (!found) {
+        std::printf(
+            "\nhover collective: not within %.2f..%.2f (main-rotor thrust %.0f..%.0f N, weight %.0f N)\n",
+            sweptCollective.front(), sweptCollective.back(), settledThrust.front(), settledThrust.back(),
+            weight);
     }
 
     plugin.release();
