@@ -14,7 +14,10 @@ namespace Velmar {
 // Section frame: x in the section plane along the section's direction of
 // motion, y normal to it. Angles are radians, except the angle of attack
 // handed to the airfoil table, which is in degrees.
-class BladeSegment {
+//
+// SetAirfoil is the class's one virtual operation; nothing derives from it, so
+// an owner may delete a segment through a BladeSegment pointer.
+class BladeSegment final {
 public:
     // Built-in polar, every number and vector zero, flightState unset.
     BladeSegment();
@@ -28,8 +31,6 @@ public:
 
     // Copies the table into airfoil.
     virtual void SetAirfoil(AirfoilTable table);
-    // Segments are deleted through BladeSegment pointers by their owner.
-    virtual ~BladeSegment() = default;
 
     // One evaluation from the fields the owner has set; writes
     // inducedVelocity, aoi, cl, cd, liftVector, dragVector, lift and drag.

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 using Velmar::BladeSegment;
 
@@ -141,6 +142,9 @@ TEST_F(BladeSegmentTest, InflowAngleWithoutInPlaneFlow) {
 }
 
 TEST_F(BladeSegmentTest, SetAirfoilCopiesTheTable) {
+    // SetAirfoil is the segment's one virtual operation: no virtual destructor.
+    static_assert(std::is_polymorphic_v<BladeSegment>, "SetAirfoil is virtual");
+    static_assert(!std::has_virtual_destructor_v<BladeSegment>, "SetAirfoil is the only virtual slot");
     Velmar::AirfoilTable flat;
     flat.alpha = {-90.0, 90.0};
     flat.cl = {0.5, 0.5};
