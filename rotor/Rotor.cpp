@@ -111,12 +111,17 @@ void Rotor::UpdateRotorSpeed() {
     }
 
     // The phase keeps to one revolution whatever the speed and step: a fast
-    // rotor or a long step can advance it by more than one turn per frame.
+    // rotor or a long step can advance it by more than one turn per frame,
+    // and a negative step turns it back below 0.
     animationPhase = static_cast<float>(animationPhase + rpm * dt / 60.0);
     if (!std::isfinite(animationPhase)) {
         animationPhase = 0.0f;
-    } else if (animationPhase >= 1.0f) {
+    } else if (animationPhase >= 1.0f || animationPhase < 0.0f) {
         animationPhase = animationPhase - std::floor(animationPhase);
+        // A tiny negative phase plus one turn rounds up to a whole turn.
+        if (animationPhase >= 1.0f) {
+            animationPhase = 0.0f;
+        }
     }
 
     SolveInflow();

@@ -105,8 +105,10 @@ TEST_F(RotorSpeed, AnimationPhaseStaysWithinOneTurn) {
     const PhaseCase cases[] = {
         {258.0, 0.05, 0.95f, 0.95f + 0.215f - 1.0f}, // one turn passed: 1.165 → 0.165
         {258.0, 0.05, 0.0f, 0.215f},
-        {3319.0, 0.05, 0.0f, 0.0f}, // 2.76583 turns in one step
-        {3319.0, 0.02, 0.5f, 0.0f}, // 0.5 + 1.10633
+        {3319.0, 0.05, 0.0f, 0.0f},   // 2.76583 turns in one step
+        {3319.0, 0.02, 0.5f, 0.0f},   // 0.5 + 1.10633
+        {258.0, -0.05, 0.1f, 0.885f}, // a negative step turns back past 0
+        {60.0, -1e-9, 0.0f, 0.0f},    // just below 0: lands on 0, not on a whole turn
     };
     for (const PhaseCase& c : cases) {
         SCOPED_TRACE(c.rpm * c.step);
@@ -120,7 +122,9 @@ TEST_F(RotorSpeed, AnimationPhaseStaysWithinOneTurn) {
         const float sum = static_cast<float>(c.start + c.rpm * c.step / 60.0);
         EXPECT_GE(rotor.animationPhase, 0.0f);
         EXPECT_LT(rotor.animationPhase, 1.0f);
-        EXPECT_EQ(rotor.animationPhase, sum - std::floor(sum));
+        if (sum - std::floor(sum) < 1.0f) {
+            EXPECT_EQ(rotor.animationPhase, sum - std::floor(sum));
+        }
         if (c.expected != 0.0f) {
             EXPECT_NEAR(rotor.animationPhase, c.expected, 1e-6);
         }
