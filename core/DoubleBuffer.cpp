@@ -3,9 +3,13 @@
 #include <cstdlib>
 #include <cstring>
 
-DoubleBuffer::DoubleBuffer(int32_t initialCapacity) { Reserve(initialCapacity); }
+DoubleBuffer::DoubleBuffer(int32_t initialCapacity) {
+    Reserve(initialCapacity);
+}
 
-DoubleBuffer::~DoubleBuffer() { Free(); }
+DoubleBuffer::~DoubleBuffer() {
+    Free();
+}
 
 double* DoubleBuffer::Reserve(int32_t n) {
     if (n > capacity) {

@@ -9,13 +9,13 @@
 
 // Body-axis kinematics.
 struct KinematicState {
-    Vec3 wind;            // wind velocity, body axes, m/s
-    Vec3 acceleration;    // linear acceleration, body axes, m/s²
-    Vec3 velocity;        // linear velocity, body axes, m/s
-    Vec3 omega;           // angular velocity, rad/s (x roll rate, y yaw rate, z pitch rate)
-    Vec3 attitude;        // (roll, yaw, pitch), radians, in that component order
-    double pitch = 0.0;   // pitch angle, radians
-    double roll = 0.0;    // roll angle, radians
+    Vec3 wind;               // wind velocity, body axes, m/s
+    Vec3 acceleration;       // linear acceleration, body axes, m/s²
+    Vec3 velocity;           // linear velocity, body axes, m/s
+    Vec3 omega;              // angular velocity, rad/s (x roll rate, y yaw rate, z pitch rate)
+    Vec3 attitude;           // (roll, yaw, pitch), radians, in that component order
+    double pitch = 0.0;      // pitch angle, radians
+    double roll = 0.0;       // roll angle, radians
     double loadFactor = 0.0; // load factor, g
 };
 
@@ -59,7 +59,7 @@ public:
     Vec3 worldPosition;                  // world axes, metres
     KinematicState body;                 // body-axis state
     MassState massState;
-    bool onGround = false;               // weight on wheels
+    bool onGround = false; // weight on wheels
     AirspeedState airspeedState;
-    GearFeedback gear[kGearCount];       // one per landing-gear leg, 0..3
+    GearFeedback gear[kGearCount]; // one per landing-gear leg, 0..3
 };

@@ -44,8 +44,12 @@ template <typename T> Bracket FindBracketImpl(const T* x, int n, double v) {
 }
 } // namespace
 
-Bracket FindBracket(const double* x, int n, double v) { return FindBracketImpl(x, n, v); }
-Bracket FindBracket(const float* x, int n, double v) { return FindBracketImpl(x, n, v); }
+Bracket FindBracket(const double* x, int n, double v) {
+    return FindBracketImpl(x, n, v);
+}
+Bracket FindBracket(const float* x, int n, double v) {
+    return FindBracketImpl(x, n, v);
+}
 
 double Interpolate(const double* y, const double* x, int n, double v) {
     if (n < 1) {

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
-LookupTable::~LookupTable() { Release(); }
+LookupTable::~LookupTable() {
+    Release();
+}
 
 void LookupTable::Release() {
     std::free(sizes);
@@ -65,7 +67,8 @@ double LookupTable::Evaluate(const double* point) {
     uint32_t* subscript = static_cast<uint32_t*>(std::malloc(sizeof(uint32_t) * n));
     double* reduced = static_cast<double*>(std::malloc(sizeof(double) * cornerCount));
     double result = 0.0;
-    if (values != nullptr && pairs != nullptr && bounds != nullptr && subscript != nullptr && reduced != nullptr) {
+    if (values != nullptr && pairs != nullptr && bounds != nullptr && subscript != nullptr &&
+        reduced != nullptr) {
         for (int32_t d = 0; d < n; ++d) {
             FindPair(axes[d], sizes[d], point[d], pairs[2 * d], pairs[2 * d + 1]);
             bounds[2 * d] = axes[d][pairs[2 * d]];

@@ -4,19 +4,43 @@
 
 double pi = std::acos(-1.0);
 
-double RadToDeg(double x) { return (x * 180.0) / pi; }
-double DegToRad(double x) { return (x * pi) / 180.0; }
-double RpmToRadPerSec(double rpm) { return rpm / 9.5492968; }
-double MpsToKnots(double mps) { return mps / 0.514773; }
-double FeetToMetres(double feet) { return feet * 0.3048; }
-double KelvinToCelsius(double kelvin) { return kelvin - 273.15; }
+double RadToDeg(double x) {
+    return (x * 180.0) / pi;
+}
+double DegToRad(double x) {
+    return (x * pi) / 180.0;
+}
+double RpmToRadPerSec(double rpm) {
+    return rpm / 9.5492968;
+}
+double MpsToKnots(double mps) {
+    return mps / 0.514773;
+}
+double FeetToMetres(double feet) {
+    return feet * 0.3048;
+}
+double KelvinToCelsius(double kelvin) {
+    return kelvin - 273.15;
+}
 
-double Lerp(double a, double b, double t) { return a + (b - a) * t; }
-double BlendFromOne(double x, double k) { return (x - 1.0) * k + 1.0; }
-double Max(double a, double b) { return a > b ? a : b; }
-double Sqrt(double x) { return std::sqrt(x); }
-double Sign(double x) { return x < 0.0 ? -1.0 : 1.0; }
-float Sign(float x) { return x < 0.0f ? -1.0f : 1.0f; }
+double Lerp(double a, double b, double t) {
+    return a + (b - a) * t;
+}
+double BlendFromOne(double x, double k) {
+    return (x - 1.0) * k + 1.0;
+}
+double Max(double a, double b) {
+    return a > b ? a : b;
+}
+double Sqrt(double x) {
+    return std::sqrt(x);
+}
+double Sign(double x) {
+    return x < 0.0 ? -1.0 : 1.0;
+}
+float Sign(float x) {
+    return x < 0.0f ? -1.0f : 1.0f;
+}
 
 double Clamp(double v, double lo, double hi) {
     if (v > hi) {
@@ -36,8 +60,8 @@ float ClampFloat(float v, float a, float b) {
         lo = b;
         hi = a;
     }
-    const float t = (hi < v) ? hi : v;  // the smaller; v when equal or NaN
-    return (t < lo) ? lo : t;           // the larger; t when equal or NaN
+    const float t = (hi < v) ? hi : v; // the smaller; v when equal or NaN
+    return (t < lo) ? lo : t;          // the larger; t when equal or NaN
 }
 
 float StepToward(double variable, double target, double step) {

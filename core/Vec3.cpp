@@ -6,7 +6,9 @@ Vec3 Vec3::Cross(const Vec3& a, const Vec3& b) {
     return Vec3(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
 }
 
-double Vec3::Length(const Vec3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+double Vec3::Length(const Vec3& v) {
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
 
 void Vec3::Rotate(const Vec3& axis, double angle) {
     const Vec3 kxv = Cross(axis, *this);
@@ -14,9 +16,15 @@ void Vec3::Rotate(const Vec3& axis, double angle) {
     *this = *this + std::sin(angle) * kxv + (1.0 - std::cos(angle)) * kxkxv;
 }
 
-void Vec3::RotateX(double angle) { Rotate(Vec3(1.0, 0.0, 0.0), angle); }
-void Vec3::RotateY(double angle) { Rotate(Vec3(0.0, 1.0, 0.0), angle); }
-void Vec3::RotateZ(double angle) { Rotate(Vec3(0.0, 0.0, 1.0), angle); }
+void Vec3::RotateX(double angle) {
+    Rotate(Vec3(1.0, 0.0, 0.0), angle);
+}
+void Vec3::RotateY(double angle) {
+    Rotate(Vec3(0.0, 1.0, 0.0), angle);
+}
+void Vec3::RotateZ(double angle) {
+    Rotate(Vec3(0.0, 0.0, 1.0), angle);
+}
 
 void RotateAboutPoint(Vec3& p, const Vec3& pivot, const Vec3& axis, double angle) {
     Vec3 arm = p - pivot;

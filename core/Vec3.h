@@ -32,7 +32,9 @@ struct Vec3 {
 };
 
 // s · v, component by component.
-inline Vec3 operator*(double s, const Vec3& v) { return Vec3(s * v.x, s * v.y, s * v.z); }
+inline Vec3 operator*(double s, const Vec3& v) {
+    return Vec3(s * v.x, s * v.y, s * v.z);
+}
 
 // p := pivot + (p − pivot) rotated about the axis by angle (radians).
 void RotateAboutPoint(Vec3& p, const Vec3& pivot, const Vec3& axis, double angle);

@@ -15,8 +15,8 @@ TEST(Interpolate, HoldsEndsAndWorksBothWays) {
         const double* y;
         double v, expected;
     };
-    const Case cases[] = {{up, upY, 5, 50},      {up, upY, 15, 250},      {up, upY, 10, 100},
-                          {up, upY, -3, 0},      {up, upY, 25, 400},      {down, downY, 15, 250},
+    const Case cases[] = {{up, upY, 5, 50},       {up, upY, 15, 250},  {up, upY, 10, 100},
+                          {up, upY, -3, 0},       {up, upY, 25, 400},  {down, downY, 15, 250},
                           {down, downY, 30, 400}, {down, downY, -1, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(Interpolate(c.y, c.x, 3, c.v), c.expected) << c.v;
@@ -39,8 +39,8 @@ TEST(Interpolate, NotANumberReadsTheFirstEntry) {
 TEST(Interpolate, FloatTablesTakeEntryDifferencesInSinglePrecision) {
     const float x[] = {0.0f, 0.3f};
     const float y[] = {0.1f, 0.7f};
-    const double expected = static_cast<double>(0.1f) + static_cast<double>(0.7f - 0.1f) *
-                                                            (0.2 - 0.0) / static_cast<double>(0.3f - 0.0f);
+    const double expected = static_cast<double>(0.1f) +
+                            static_cast<double>(0.7f - 0.1f) * (0.2 - 0.0) / static_cast<double>(0.3f - 0.0f);
     EXPECT_EQ(Interpolate(y, x, 2, 0.2), expected);
 }
 
