@@ -46,7 +46,7 @@ extern "C" double ed_fm_get_param(unsigned index) {
         return Max(Max(parkingBrake, wheelBrakeRight), wheelBrakesBoth);
     case 2022:
         return 1.0;
-    case 2103: // main rotor speed in percent of nominal, scaled for the host's rotor sound
+    case 2103: // main rotor speed in percent of nominal, times 0.3
         return static_cast<double>(model.mainRotor.rotorSpeedPercent) * 0.3;
     case 2124: // force-feedback strength, pitch
         return static_cast<double>(pilotControls.GetStickForceFactor());
