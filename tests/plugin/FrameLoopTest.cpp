@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -150,6 +151,10 @@ struct BadInput {
     double dt;                             // frame time of the bad frames
     bool noAtmosphere;                     // the atmosphere setter is not called
 };
+
+void PrintTo(const BadInput& bad, std::ostream* os) {
+    *os << bad.name;
+}
 
 std::string BadInputName(const ::testing::TestParamInfo<BadInput>& info) {
     return info.param.name;
