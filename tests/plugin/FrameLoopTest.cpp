@@ -143,13 +143,13 @@ TEST_F(FrameLoopExports, ThrustRisesWithRotorSpeedFromAColdStart) {
 
 namespace {
 
-// One way the host's input can be unsound, applied before the frame; a
-// `frames` count of such frames, then sound frames.
+// One way the host's input can be unsound: five such frames, then sound ones.
 struct BadInput {
     const char* name;
     std::function<void(HostState&)> state; // changes the host state, or null
     double dt;                             // frame time of the bad frames
     bool noAtmosphere;                     // the atmosphere setter is not called
+    double magneticHeading = 0.0;          // "FM_MAG_HDG" during the bad frames, rad
 };
 
 void PrintTo(const BadInput& bad, std::ostream* os) {
@@ -195,9 +195,11 @@ TEST_P(UnsoundInput, NeitherCrashesNorLeavesForcesThatAreNoNumbers) {
             if (bad.noAtmosphere) {
                 TARVOK_EXPORT(plugin, ed_fm_set_atmosphere)(0, 0, 0, 0, 0, 0, 0, 0);
             }
+            cockpit.SetNumber("FM_MAG_HDG", bad.magneticHeading);
             host.Simulate(bad.dt);
             host.Collect();
         }
+        cockpit.SetNumber("FM_MAG_HDG", 0.0);
         if (hot == false) {
             // Spin the rotors up after the bad frames.
             TARVOK_EXPORT(plugin, ed_fm_hot_start)();
@@ -265,7 +267,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"NoAtmosphereYet", nullptr, 0.01, true}, BadInput{"ZeroStep", nullptr, 0.0, false},
         BadInput{"NegativeStep", nullptr, -0.01, false}, BadInput{"LongStep", nullptr, 5.0, false},
         BadInput{"NaNStep", nullptr, kNaN, false}, BadInput{"InfiniteStep", nullptr, kInf, false},
-        BadInput{"HugeStep", nullptr, 1e300, false}),
+        BadInput{"HugeStep", nullptr, 1e300, false}, BadInput{"NaNHeading", nullptr, 0.01, false, kNaN},
+        BadInput{"InfiniteHeading", [](HostState& s) { s.roll = 0.5; }, 0.01, false, kInf}),
     BadInputName);
 
 TEST_F(FrameLoopExports, AnAircraftExactlyAtRestInStillAirWithTheCollectiveDown) {
