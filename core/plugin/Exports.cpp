@@ -37,6 +37,14 @@ void ed_fm_configure(const char* /*configurationPath*/) {
 }
 
 namespace {
+// Writes one of the host's out-references; one the host passes as null is
+// not wanted and is skipped.
+void Put(double* out, double value) {
+    if (out != nullptr) {
+        *out = value;
+    }
+}
+
 // The steps that the cold and the hot start share; `hot` picks the variant.
 void StartSequence(bool hot) {
     parkingBrake = 0.0;
@@ -161,12 +169,12 @@ void ed_fm_add_local_force(double* x, double* y, double* z, double* pointX, doub
     // The total force is the fuselage's; it acts at the centre of mass.
     const Vec3& force = helicopterModel->totalForce;
     const Vec3& point = flightState->massState.centerOfMass;
-    *x = force.x;
-    *y = force.y;
-    *z = force.z;
-    *pointX = point.x;
-    *pointY = point.y;
-    *pointZ = point.z;
+    Put(x, force.x);
+    Put(y, force.y);
+    Put(z, force.z);
+    Put(pointX, point.x);
+    Put(pointY, point.y);
+    Put(pointZ, point.z);
 }
 
 void ed_fm_add_global_force(double*, double*, double*, double*, double*, double*) {
@@ -178,9 +186,9 @@ void ed_fm_add_local_moment(double* x, double* y, double* z) {
         return;
     }
     const Vec3& moment = helicopterModel->totalMoment;
-    *x = moment.x;
-    *y = moment.y;
-    *z = moment.z;
+    Put(x, moment.x);
+    Put(y, moment.y);
+    Put(z, moment.z);
 }
 
 bool ed_fm_add_local_force_component(double* x, double* y, double* z, double* pointX, double* pointY,
@@ -197,12 +205,12 @@ bool ed_fm_add_local_force_component(double* x, double* y, double* z, double* po
         return false;
     }
     const Velmar::ForcePoint& entry = model.forceComponents[static_cast<size_t>(count - 1)];
-    *x = entry.force.x;
-    *y = entry.force.y;
-    *z = entry.force.z;
-    *pointX = entry.point.x;
-    *pointY = entry.point.y;
-    *pointZ = entry.point.z;
+    Put(x, entry.force.x);
+    Put(y, entry.force.y);
+    Put(z, entry.force.z);
+    Put(pointX, entry.point.x);
+    Put(pointY, entry.point.y);
+    Put(pointZ, entry.point.z);
     model.forceComponentCount = count - 1;
     return true;
 }

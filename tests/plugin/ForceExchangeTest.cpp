@@ -299,3 +299,21 @@ TEST_F(ForceExchange, TheConstantAnswers) {
     EXPECT_FALSE(TARVOK_EXPORT(plugin, ed_fm_pop_simulation_event)(event));
     EXPECT_EQ(event[0], 0);
 }
+
+TEST_F(ForceExchange, NullOutReferencesAreSkipped) {
+    host.ConfigureAndStart(true);
+    host.Run(HostState());
+    host.Feed(HostState());
+    host.Simulate(0.01);
+    double fy = 0.0;
+    TARVOK_EXPORT(plugin, ed_fm_add_local_force)(nullptr, &fy, nullptr, nullptr, nullptr, nullptr);
+    TARVOK_EXPORT(plugin, ed_fm_add_local_moment)(nullptr, nullptr, nullptr);
+    double py = 0.0;
+    int handedOut = 0;
+    while (TARVOK_EXPORT(plugin, ed_fm_add_local_force_component)(nullptr, nullptr, nullptr, nullptr, &py,
+                                                                  nullptr)) {
+        ++handedOut;
+    }
+    EXPECT_EQ(handedOut, 61);
+    EXPECT_EQ(py, 1.032); // the main rotor's hub comes last
+}
