@@ -126,9 +126,13 @@ constexpr double kTailPointRadius = 1.9;
 
 // What the host received in one frame.
 struct FrameResult {
-    double thrust[3] = {};    // main-rotor component (the last one received), N
-    double tailSideForce = 0; // sum of the tail-rotor components' z, N
-    int components = 0;       // components received
+    double thrust[3] = {};      // main-rotor component (the last one received), N
+    double tailSideForce = 0;   // sum of the tail-rotor components' z, N
+    int components = 0;         // components received
+    int tailComponents = 0;     // of them, tail-rotor force points
+    double thrustPoint[3] = {}; // point of the main-rotor component, body axes, m
+    double totalForce[3] = {};  // total force (the fuselage's), body axes, N
+    double totalMoment[3] = {}; // total moment, body axes, N·m
 };
 
 // Feeds the captive state, runs one frame and collects the forces.
@@ -160,11 +164,17 @@ FrameResult Frame(const Plugin& plugin, double dt, double mass, EdDrawArgument* 
         const double dz = c[5] - kTailHubZ;
         if (std::sqrt(dx * dx + dy * dy + dz * dz) < kTailPointRadius) {
             result.tailSideForce += c[2];
+            ++result.tailComponents;
         }
         // Whatever came last is the first one pushed: the main-rotor thrust.
-        result.thrust[0] = c[0];
-        result.thrust[1] = c[1];
-        result.thrust[2] = c[2];
+        for (int i = 0; i < 3; ++i) {
+            result.thrust[i] = c[i];
+            result.thrustPoint[i] = c[3 + i];
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        result.totalForce[i] = force[i];
+        result.totalMoment[i] = moment[i];
     }
     if (!any) {
         result.thrust[0] = result.thrust[1] = result.thrust[2] = 0.0;
@@ -174,6 +184,18 @@ FrameResult Frame(const Plugin& plugin, double dt, double mass, EdDrawArgument* 
                       &massChange[5], &massChange[6]);
     plugin.setDrawArgs(drawArgs, count);
     return result;
+}
+
+// What the host received in the last frame, component by component group.
+void PrintReceived(const FrameResult& r) {
+    std::printf(
+        "   received: %d force components: main rotor (%.0f, %.0f, %.0f) N at the hub (%.3f, %.3f, "
+        "%.3f) m, %d tail-rotor points, %d stabilator points; total force (%.0f, %.0f, %.0f) N at the "
+        "centre of mass, total moment (%.0f, %.0f, %.0f) N·m\n",
+        r.components, r.thrust[0], r.thrust[1], r.thrust[2], r.thrustPoint[0], r.thrustPoint[1],
+        r.thrustPoint[2], r.tailComponents, r.components > 0 ? r.components - 1 - r.tailComponents : 0,
+        r.totalForce[0], r.totalForce[1], r.totalForce[2], r.totalMoment[0], r.totalMoment[1],
+        r.totalMoment[2]);
 }
 
 void PrintLine(const Plugin& plugin, double time, const FrameResult& r) {
@@ -270,6 +292,7 @@ int main(int argc, char** argv) {
             PrintLine(plugin, time, last);
         }
     }
+    PrintReceived(last);
 
     // The sweep: the collective in steps, each held for a few seconds; the
     // thrust of each step's last frame is the settled one.
@@ -292,6 +315,8 @@ int main(int argc, char** argv) {
         sweptCollective.push_back(plugin.getParam(9));
         settledThrust.push_back(last.thrust[1]);
     }
+
+    PrintReceived(last);
 
     // Where the settled thrust crosses the weight, between two steps.
     bool found = false;
