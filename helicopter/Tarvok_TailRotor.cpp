@@ -4,7 +4,6 @@
 #include "core/MathUtil.h"
 #include "rotor/RotorBlade.h"
 
-#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -20,14 +19,7 @@ Tarvok_TailRotor::Tarvok_TailRotor() = default;
 void Tarvok_TailRotor::CreateBlades() {
     // Initialize has already released the previous blades; a direct call
     // frees whatever is still held, each blade once, so nothing leaks.
-    std::vector<Velmar::RotorBlade*> old = blades;
-    old.insert(old.end(), std::begin(bladePlaces), std::end(bladePlaces));
-    std::sort(old.begin(), old.end());
-    old.erase(std::unique(old.begin(), old.end()), old.end());
-    for (Velmar::RotorBlade* blade : old) {
-        delete blade;
-    }
-    blades.clear();
+    ReleaseBlades();
 
     for (int i = 0; i < kBladePlaces; ++i) {
         Velmar::RotorBlade* blade = new Velmar::RotorBlade();

@@ -127,9 +127,12 @@ public:
     float animationOffset = 90.0f;              // azimuth added when sampling the disc, degrees
     float resistanceTorque = 600.0f;            // drag term of a rotor that runs down
 
-private:
-    // Deletes every blade the rotor holds and empties blades and bladePlaces.
+protected:
+    // Deletes every blade the rotor holds, each once, and empties blades and
+    // bladePlaces.
     void ReleaseBlades();
+
+private:
     // The drawing functions' common sampling round the disc; value(blade)
     // picks what is sampled.
     template <typename Value> float SampleDisc(int32_t k, Value value);
