@@ -10,4 +10,5 @@ public:
     Engine();
 
     CockpitApiTable api; // own copy of the host cockpit functions
+    double torque = 0.0; // output torque, percent
 };

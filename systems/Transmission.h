@@ -9,5 +9,6 @@ class Transmission {
 public:
     Transmission();
 
-    CockpitApiTable api; // own copy of the host cockpit functions
+    CockpitApiTable api;     // own copy of the host cockpit functions
+    double rotorSpeed = 0.0; // governed rotor speed NR, percent of nominal
 };

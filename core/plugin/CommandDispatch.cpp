@@ -82,6 +82,12 @@ extern "C" void ed_fm_set_command(int command, float value) {
     case 2087: // collective axis
         pilotControls.HandleCommand(command, value);
         break;
+    case 3053: // auxiliary fuel transfer on / off
+        fuelSystem.auxTransfer1 = value > 0.0f;
+        break;
+    case 3055: // auxiliary fuel pair: stations 1 and 5 / stations 0 and 6
+        fuelSystem.auxTransfer2 = value > 0.0f;
+        break;
     case 3056: // weapons-free toggle
         if (value > 0.0f) {
             gunnerRoe = !gunnerRoe;

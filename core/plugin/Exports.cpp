@@ -7,6 +7,7 @@
 
 #include "core/plugin/Globals.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -37,6 +38,9 @@ void ed_fm_configure(const char* /*configurationPath*/) {
 }
 
 namespace {
+// Fuel density, kg per litre.
+constexpr double kFuelDensity = 0.79;
+
 // Writes one of the host's out-references; one the host passes as null is
 // not wanted and is skipped.
 void Put(double* out, double value) {
@@ -51,6 +55,12 @@ void StartSequence(bool hot) {
     wheelBrakeLeft = 0.0;
     wheelBrakeRight = 0.0;
     wheelBrakesBoth = 0.0;
+
+    if (hot) {
+        fuelSystem.HotStart();
+    } else {
+        fuelSystem.ColdStart();
+    }
 
     pilotControls.Reset();
 
@@ -215,25 +225,63 @@ bool ed_fm_add_local_force_component(double* x, double* y, double* z, double* po
     return true;
 }
 
-bool ed_fm_change_mass(double*, double*, double*, double*, double*, double*, double*) {
-    return false;
+bool ed_fm_change_mass(double* deltaMass, double* deltaPosX, double* deltaPosY, double* deltaPosZ,
+                       double* deltaInertiaX, double* deltaInertiaY, double* deltaInertiaZ) {
+    // Without a place for the mass change the change stays pending.
+    if (deltaMass == nullptr || !massProperties.HasMassChanged()) {
+        return false;
+    }
+    // Outputs the host passes as null are written to scratch values.
+    double scratch[6] = {};
+    massProperties.TakeMassChange(*deltaMass, deltaPosX != nullptr ? *deltaPosX : scratch[0],
+                                  deltaPosY != nullptr ? *deltaPosY : scratch[1],
+                                  deltaPosZ != nullptr ? *deltaPosZ : scratch[2],
+                                  deltaInertiaX != nullptr ? *deltaInertiaX : scratch[3],
+                                  deltaInertiaY != nullptr ? *deltaInertiaY : scratch[4],
+                                  deltaInertiaZ != nullptr ? *deltaInertiaZ : scratch[5]);
+    return true;
 }
 
-void ed_fm_set_internal_fuel(double) {}
+// Fuel amounts from the host that are no finite number change nothing, not
+// the tanks and not the mass handed back. Fuel the host adds is taken off
+// the mass to remove, so the mass handed over grows by it.
+
+void ed_fm_set_internal_fuel(double amount) {
+    if (!std::isfinite(amount)) {
+        return;
+    }
+    fuelSystem.SetInternalFuel(amount);
+    massProperties.pendingMassDelta -= amount;
+}
 
 double ed_fm_get_internal_fuel() {
-    return 0.0;
+    return fuelSystem.GetInternalFuel();
 }
 
-void ed_fm_set_external_fuel(int, double) {}
+void ed_fm_set_external_fuel(int station, double amount) {
+    if (!std::isfinite(amount)) {
+        return;
+    }
+    // The host gives kilograms; the station tanks hold litres.
+    fuelSystem.SetExternalFuel(station, amount / kFuelDensity);
+    massProperties.pendingMassDelta -= amount;
+}
 
 double ed_fm_get_external_fuel() {
-    return 0.0;
+    return fuelSystem.GetExternalFuel();
 }
 
-void ed_fm_refueling_add_fuel(double) {}
+void ed_fm_refueling_add_fuel(double amount) {
+    if (!std::isfinite(amount)) {
+        return;
+    }
+    massProperties.pendingMassDelta -= amount;
+    fuelSystem.AddFuel(amount);
+}
 
-void ed_fm_unlimited_fuel(bool) {}
+void ed_fm_unlimited_fuel(bool flag) {
+    fuelSystem.SetUnlimitedFuel(flag);
+}
 
 void ed_fm_on_damage(int cell, double integrity) {
     if (helicopterModel == nullptr) {

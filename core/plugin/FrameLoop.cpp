@@ -37,7 +37,9 @@ extern "C" void ed_fm_simulate(double dt) {
 
     // Pilot controls: they hand the frame's inputs to the model themselves.
     pilotControls.Update();
+    const double collective = pilotControls.collective;
     const double rollOutput = pilotControls.rollOutput;
+    const double pedalOutput = pilotControls.pedalOutput;
 
     // Cockpit inputs and outputs of the flight state.
     WriteCockpitNumber("GROUNDSPEED_X", state.body.velocity.x);
@@ -52,6 +54,18 @@ extern "C" void ed_fm_simulate(double dt) {
     // Read after UpdateDerived, so the heading in degrees lags one frame.
     state.magneticHeading = ReadCockpitNumber("FM_MAG_HDG");
     state.airspeed = state.airspeedState.velocity.Length();
+
+    // Fuel, fed by the engines' torques of the previous frame.
+    fuelSystem.Update(dt, engine1.torque, engine2.torque);
+    WriteCockpitNumber("paramDebugAirspeed", 0.0);
+
+    // Torque demand per engine, percent, with the correction factors of the
+    // previous frame; then the factors for the next one, from the roll rate,
+    // the pedals and the main rotor's thrust of the previous step.
+    [[maybe_unused]] const double oat = KelvinToCelsius(state.temperature);
+    [[maybe_unused]] const double torqueRequired =
+        powerRequiredChart.GetTorqueRequired(collective, transmission.rotorSpeed);
+    powerRequiredChart.Evaluate(state.body.omega.x * radToDeg, pedalOutput, model.mainRotor.totalThrust);
 
     // Hand-over into the model. Heading hold: while it is off the held angle
     // follows the heading, so it holds the heading it was engaged at.
@@ -72,4 +86,7 @@ extern "C" void ed_fm_simulate(double dt) {
 
     // End-of-frame bookkeeping.
     WriteCockpitNumber("WHEEL_BRAKES", Max(Max(parkingBrake, wheelBrakeLeft), wheelBrakeRight));
+    // The fuel burned this frame leaves the aircraft's mass.
+    massProperties.AddFuelBurned(fuelSystem.GetFuelBurned());
+    fuelSystem.ResetFuelBurned();
 }
