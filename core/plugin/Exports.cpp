@@ -31,6 +31,7 @@ void ed_fm_configure(const char* /*configurationPath*/) {
     if (helicopterModel == nullptr) {
         return;
     }
+    debugHandler.run();
     helicopterModel->ClearForces();
     helicopterModel->Configure();
     gunnerRoe = false;
@@ -51,6 +52,8 @@ void StartSequence(bool hot) {
     wheelBrakeLeft = 0.0;
     wheelBrakeRight = 0.0;
     wheelBrakesBoth = 0.0;
+
+    damageModel.Reset();
 
     pilotControls.Reset();
 
@@ -88,6 +91,7 @@ void ed_fm_hot_start_in_air() {
 }
 
 void ed_fm_release() {
+    debugHandler.Stop();
     if (helicopterModel == nullptr) {
         return;
     }
@@ -236,6 +240,9 @@ void ed_fm_refueling_add_fuel(double) {}
 void ed_fm_unlimited_fuel(bool) {}
 
 void ed_fm_on_damage(int cell, double integrity) {
+    // The damage record first (it ignores the report while immortal); the
+    // model's cells take it either way, since they drive the rotors.
+    damageModel.OnDamage(cell, integrity);
     if (helicopterModel == nullptr) {
         return;
     }
@@ -249,6 +256,7 @@ void ed_fm_on_damage(int cell, double integrity) {
 }
 
 void ed_fm_repair() {
+    damageModel.Repair();
     if (helicopterModel == nullptr) {
         return;
     }
@@ -258,10 +266,12 @@ void ed_fm_repair() {
 }
 
 bool ed_fm_need_to_be_repaired() {
-    return false;
+    return damageModel.NeedsRepair();
 }
 
-void ed_fm_set_immortal(bool) {}
+void ed_fm_set_immortal(bool value) {
+    damageModel.SetImmortal(value);
+}
 
 bool ed_fm_enable_debug_info() {
     return false;
