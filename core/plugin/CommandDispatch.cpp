@@ -82,6 +82,9 @@ extern "C" void ed_fm_set_command(int command, float value) {
     case 2087: // collective axis
         pilotControls.HandleCommand(command, value);
         break;
+    case 3046: // refuelling probe switch
+        damageModel.SetProbeSwitch(value > 0.0f);
+        break;
     case 3053: // auxiliary fuel transfer on / off
         fuelSystem.auxTransfer1 = value > 0.0f;
         break;

@@ -32,6 +32,7 @@ void ed_fm_configure(const char* /*configurationPath*/) {
     if (helicopterModel == nullptr) {
         return;
     }
+    debugHandler.run();
     helicopterModel->ClearForces();
     helicopterModel->Configure();
     gunnerRoe = false;
@@ -61,6 +62,7 @@ void StartSequence(bool hot) {
     } else {
         fuelSystem.ColdStart();
     }
+    damageModel.Reset();
 
     pilotControls.Reset();
 
@@ -98,6 +100,7 @@ void ed_fm_hot_start_in_air() {
 }
 
 void ed_fm_release() {
+    debugHandler.Stop();
     if (helicopterModel == nullptr) {
         return;
     }
@@ -284,6 +287,9 @@ void ed_fm_unlimited_fuel(bool flag) {
 }
 
 void ed_fm_on_damage(int cell, double integrity) {
+    // The damage record first (it ignores the report while immortal); the
+    // model's cells take it either way, since they drive the rotors.
+    damageModel.OnDamage(cell, integrity);
     if (helicopterModel == nullptr) {
         return;
     }
@@ -297,6 +303,7 @@ void ed_fm_on_damage(int cell, double integrity) {
 }
 
 void ed_fm_repair() {
+    damageModel.Repair();
     if (helicopterModel == nullptr) {
         return;
     }
@@ -306,10 +313,12 @@ void ed_fm_repair() {
 }
 
 bool ed_fm_need_to_be_repaired() {
-    return false;
+    return damageModel.NeedsRepair();
 }
 
-void ed_fm_set_immortal(bool) {}
+void ed_fm_set_immortal(bool value) {
+    damageModel.SetImmortal(value);
+}
 
 bool ed_fm_enable_debug_info() {
     return false;

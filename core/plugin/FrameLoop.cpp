@@ -17,6 +17,9 @@ namespace {
 constexpr double kMainRotorRpmPerPercent = 2.58;
 constexpr double kTailRotorRpmPerPercent = 33.19;
 
+// Metres per second to feet per minute, for the blade-slap sound's input.
+constexpr double kFeetPerMinutePerMps = 196.8504;
+
 // Heading hold engages only while the pedals sit at their trim, the lateral
 // cyclic is centred and the wings are level (all limits strict).
 constexpr double kHeadingHoldPedalBand = 0.1; // pedal travel from trim, axis units
@@ -66,6 +69,11 @@ extern "C" void ed_fm_simulate(double dt) {
     [[maybe_unused]] const double torqueRequired =
         powerRequiredChart.GetTorqueRequired(collective, transmission.rotorSpeed);
     powerRequiredChart.Evaluate(state.body.omega.x * radToDeg, pedalOutput, model.mainRotor.totalThrust);
+    // Refuelling probe, then the blade-slap sound: vertical speed in feet per
+    // minute; no airspeed is supplied (0 knots).
+    damageModel.UpdateProbeState(dt);
+    bladeSlapSound.Update(state.body.velocity.y * kFeetPerMinutePerMps, 0.0, state.body.loadFactor,
+                          state.onGround);
 
     // Hand-over into the model. Heading hold: while it is off the held angle
     // follows the heading, so it holds the heading it was engaged at.

@@ -48,6 +48,8 @@ extern "C" double ed_fm_get_param(unsigned index) {
         return 1.0;
     case 2103: // main rotor speed in percent of nominal, times 0.3
         return static_cast<double>(model.mainRotor.rotorSpeedPercent) * 0.3;
+    case 2104: // refuelling probe: switched on and extended
+        return damageModel.GetProbeSwitch() && damageModel.IsProbeExtended() ? 1.0 : 0.0;
     case 2124: // force-feedback strength, pitch
         return static_cast<double>(pilotControls.GetStickForceFactor());
     case 2125:
