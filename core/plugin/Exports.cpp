@@ -52,6 +52,22 @@ void StartSequence(bool hot) {
     wheelBrakeRight = 0.0;
     wheelBrakesBoth = 0.0;
 
+    if (hot) {
+        electricalSystem.HotStart();
+    } else {
+        electricalSystem.ColdStart();
+    }
+    if (hot) {
+        stabilator.HotStart();
+    } else {
+        stabilator.ColdStart();
+    }
+    if (hot) {
+        afcsSystem.HotStart();
+    } else {
+        afcsSystem.ColdStart();
+    }
+
     pilotControls.Reset();
 
     // Rotor speeds in rev/min: at rest on a cold start, at nominal speed on a
