@@ -52,6 +52,7 @@ void StartSequence(bool hot) {
     wheelBrakeRight = 0.0;
     wheelBrakesBoth = 0.0;
 
+    // The stabilator and the AFCS bind their cockpit-parameter handles here.
     if (hot) {
         electricalSystem.HotStart();
     } else {

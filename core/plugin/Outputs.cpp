@@ -2,9 +2,11 @@
 // parameter index and the animation arguments of the aircraft's 3-D model.
 //
 // Parameter units: rotor speeds in rev/min (8, 108), control inputs in their
-// own ranges (collective 0..1, pedals −1..1), brakes 0..1. Animation values
-// are the host's argument scale: blade pitch in degrees / 20, blade flapping
-// in degrees / 10, rotor phase as a fraction of a revolution.
+// own ranges (collective 0..1, pedals −1..1), brakes 0..1, cyclic feel (2123,
+// 2127) in stick units. Animation values are the host's argument scale: blade
+// pitch in degrees / 20, blade flapping in degrees / 10, rotor phase as a
+// fraction of a revolution, the stabilator its position (−1..1 by the slews,
+// up to 1.2 by the schedule).
 
 #include "core/plugin/Exports.h"
 
