@@ -10,4 +10,5 @@ public:
     Apu();
 
     CockpitApiTable api; // own copy of the host cockpit functions
+    double rpm = 0.0;    // APU speed, % (0..100); read by the electrical system's APU generator
 };

@@ -82,8 +82,36 @@ extern "C" void ed_fm_set_command(int command, float value) {
     case 2087: // collective axis
         pilotControls.HandleCommand(command, value);
         break;
+    case 3013: // battery switch
+        electricalSystem.SetBatterySwitch(value);
+        break;
+    case 3014: // external power switch
+    case 3021:
+        electricalSystem.SetExternalPowerSwitch(static_cast<double>(value));
+        break;
+    case 3015: // APU generator switch
+    case 3018:
+        electricalSystem.SetApuGeneratorSwitch(value);
+        break;
+    case 3016: // generator 1 switch
+    case 3019:
+        electricalSystem.SetGenerator1Switch(value);
+        break;
+    case 3017: // generator 2 switch
+    case 3020:
+        electricalSystem.SetGenerator2Switch(value);
+        break;
     case 3046: // refuelling probe switch
         damageModel.SetProbeSwitch(value > 0.0f);
+        break;
+    case 3050: // stabilator slew down
+        stabilator.SlewDown();
+        break;
+    case 3051: // stabilator slew up
+        stabilator.SlewUp();
+        break;
+    case 3052:
+        stabilator.command3052Flag = value > 0.0f;
         break;
     case 3053: // auxiliary fuel transfer on / off
         fuelSystem.auxTransfer1 = value > 0.0f;
@@ -143,9 +171,11 @@ extern "C" void ed_fm_set_command(int command, float value) {
         helicopterModel->mainRotor.rollHoldAttitude += kHoldAttitudeStep;
         break;
     case 4025: // trim button pressed
+        afcsSystem.SetTrimRelease(true);
         pilotControls.HandleCommand(command, value);
         break;
     case 4026: // trim button released: the present attitude and heading become the held ones
+        afcsSystem.SetTrimRelease(false);
         helicopterModel->tailRotor.headingHoldAngle = static_cast<float>(flightState->magneticHeadingDegrees);
         helicopterModel->mainRotor.pitchHoldAttitude = flightState->body.pitch;
         helicopterModel->mainRotor.rollHoldAttitude = flightState->body.roll;

@@ -62,7 +62,23 @@ void StartSequence(bool hot) {
     } else {
         fuelSystem.ColdStart();
     }
+    // The stabilator and the AFCS bind their cockpit-parameter handles here.
+    if (hot) {
+        electricalSystem.HotStart();
+    } else {
+        electricalSystem.ColdStart();
+    }
     damageModel.Reset();
+    if (hot) {
+        stabilator.HotStart();
+    } else {
+        stabilator.ColdStart();
+    }
+    if (hot) {
+        afcsSystem.HotStart();
+    } else {
+        afcsSystem.ColdStart();
+    }
 
     pilotControls.Reset();
 

@@ -57,6 +57,13 @@ extern "C" void ed_fm_simulate(double dt) {
     // Read after UpdateDerived, so the heading in degrees lags one frame.
     state.magneticHeading = ReadCockpitNumber("FM_MAG_HDG");
     state.airspeed = state.airspeedState.velocity.Length();
+    const bool onGround = state.onGround;
+
+    // Stabilator schedule and actuator; the actuator runs on the DC essential
+    // bus of the previous electrical update.
+    stabilator.UpdateSchedule(state.body.velocity.x, state.body.omega.z, state.body.acceleration.y,
+                              collective);
+    stabilator.Update(dt, electricalSystem.dcEssBus);
 
     // Fuel, fed by the engines' torques of the previous frame.
     fuelSystem.Update(dt, engine1.torque, engine2.torque);
@@ -69,14 +76,27 @@ extern "C" void ed_fm_simulate(double dt) {
     [[maybe_unused]] const double torqueRequired =
         powerRequiredChart.GetTorqueRequired(collective, transmission.rotorSpeed);
     powerRequiredChart.Evaluate(state.body.omega.x * radToDeg, pedalOutput, model.mainRotor.totalThrust);
+
+    // Electrical system: rotor speed as a fraction of nominal, APU speed in %.
+    electricalSystem.Update(dt, static_cast<double>(model.mainRotor.rotorSpeedPercent) / 100.0, apu.rpm,
+                            onGround);
+
     // Refuelling probe, then the blade-slap sound: vertical speed in feet per
     // minute; no airspeed is supplied (0 knots).
     damageModel.UpdateProbeState(dt);
-    bladeSlapSound.Update(state.body.velocity.y * kFeetPerMinutePerMps, 0.0, state.body.loadFactor,
-                          state.onGround);
+    bladeSlapSound.Update(state.body.velocity.y * kFeetPerMinutePerMps, 0.0, state.body.loadFactor, onGround);
 
-    // Hand-over into the model. Heading hold: while it is off the held angle
-    // follows the heading, so it holds the heading it was engaged at.
+    // AFCS switches.
+    afcsSystem.Update(dt, electricalSystem.dcEssBus);
+
+    // Hand-over into the model. The AFCS state goes to the rotors' pitch laws.
+    model.mainRotor.sas1Enabled = afcsSystem.sas1;
+    model.mainRotor.sas2Enabled = afcsSystem.sas2;
+    model.mainRotor.fpsEnabled = afcsSystem.fpsActive;
+    model.tailRotor.fpsEnabled = afcsSystem.fpsActive;
+
+    // Heading hold: while it is off the held angle follows the heading, so it
+    // holds the heading it was engaged at.
     Helicopter::Tarvok_TailRotor& tailRotor = model.tailRotor;
     tailRotor.headingHoldEnabled =
         std::fabs(pilotControls.pedalHeld - pilotControls.pedalTrim) < kHeadingHoldPedalBand &&
@@ -85,6 +105,10 @@ extern "C" void ed_fm_simulate(double dt) {
     if (!tailRotor.headingHoldEnabled) {
         tailRotor.headingHoldAngle = static_cast<float>(state.magneticHeadingDegrees);
     }
+    // Stabilator incidence of both halves, degrees.
+    const float stabilatorIncidence = static_cast<float>((stabilator.position + 1) * 20 - 5);
+    model.leftStabilator.fixedAngleOfIncidence = stabilatorIncidence;
+    model.rightStabilator.fixedAngleOfIncidence = stabilatorIncidence;
     // The tail rotor is geared to the main rotor.
     tailRotor.targetRpm = model.mainRotor.rpm / kMainRotorRpmPerPercent * kTailRotorRpmPerPercent;
 

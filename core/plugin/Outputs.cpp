@@ -2,9 +2,11 @@
 // parameter index and the animation arguments of the aircraft's 3-D model.
 //
 // Parameter units: rotor speeds in rev/min (8, 108), control inputs in their
-// own ranges (collective 0..1, pedals −1..1), brakes 0..1. Animation values
-// are the host's argument scale: blade pitch in degrees / 20, blade flapping
-// in degrees / 10, rotor phase as a fraction of a revolution.
+// own ranges (collective 0..1, pedals −1..1), brakes 0..1, cyclic feel (2123,
+// 2127) in stick units. Animation values are the host's argument scale: blade
+// pitch in degrees / 20, blade flapping in degrees / 10, rotor phase as a
+// fraction of a revolution, the stabilator its position (−1..1 by the slews,
+// up to 1.2 by the schedule).
 
 #include "core/plugin/Exports.h"
 
@@ -13,6 +15,18 @@
 #include "helicopter/BladeDrawValue.h"
 
 #include <vector>
+
+namespace {
+// Force-feel value of one cyclic axis: the stick position (the trim while
+// trim is active) less the last axis change scaled by the cyclic strength and
+// limited to the model's maximum; with boost on the change is not felt.
+double CyclicFeel(double position, double delta, const HelicopterModel& model) {
+    const double feel = afcsSystem.boost ? 0.0
+                                         : Clamp(model.cyclicStrength * delta, -model.cyclicMaxStrength,
+                                                 model.cyclicMaxStrength);
+    return position - feel;
+}
+} // namespace
 
 extern "C" double ed_fm_get_param(unsigned index) {
     if (helicopterModel == nullptr) {
@@ -38,6 +52,8 @@ extern "C" double ed_fm_get_param(unsigned index) {
         return 1.0;
     case 2002:
         return 1.0;
+    case 2006: // 0 once command 3052 has set the stabilator's flag
+        return stabilator.command3052Flag ? 0.0 : 1.0;
     case 2011: // left wheel brake
         return Max(Max(parkingBrake, wheelBrakeLeft), wheelBrakesBoth);
     case 2012:
@@ -50,11 +66,19 @@ extern "C" double ed_fm_get_param(unsigned index) {
         return static_cast<double>(model.mainRotor.rotorSpeedPercent) * 0.3;
     case 2104: // refuelling probe: switched on and extended
         return damageModel.GetProbeSwitch() && damageModel.IsProbeExtended() ? 1.0 : 0.0;
+    case 2123: // cyclic pitch feel
+        return CyclicFeel(afcsSystem.trimActive ? pilotControls.pitchTrim
+                                                : static_cast<double>(pilotControls.pitchAxis),
+                          pilotControls.pitchDelta, model);
     case 2124: // force-feedback strength, pitch
         return static_cast<double>(pilotControls.GetStickForceFactor());
     case 2125:
     case 2126:
         return 0.0;
+    case 2127: // cyclic roll feel
+        return CyclicFeel(afcsSystem.trimActive ? pilotControls.rollTrim
+                                                : static_cast<double>(pilotControls.rollAxis),
+                          pilotControls.rollDelta, model);
     case 2128: // force-feedback strength, roll
         return static_cast<double>(pilotControls.GetStickForceFactor());
     case 2129:
@@ -93,6 +117,7 @@ extern "C" void ed_fm_set_draw_args(EdDrawArgument* array, std::size_t size) {
     WriteDrawArgument(array, size, 9, model.collectiveInput);
     WriteDrawArgument(array, size, 11, model.rollInput);
     WriteDrawArgument(array, size, 15, model.pitchInput);
+    WriteDrawArgument(array, size, 14, stabilator.position);
     WriteDrawArgument(array, size, 37, mainRotor.animationPhase);
     WriteDrawArgument(array, size, 42, model.tailRotor.animationPhase);
     if (hasBlades) {

@@ -41,8 +41,9 @@ bool UpperHalfUntouched(const EdDrawArgument& element) {
     return upper == expected;
 }
 
-// Arguments the plug-in writes so far, in every state.
-const int kControlAndBrakeArgs[] = {9, 11, 15, 37, 42, 374, 501, 502, 700, 702};
+// Arguments the plug-in writes in every state (controls, stabilator, rotor
+// phases, brakes, guns).
+const int kControlAndBrakeArgs[] = {9, 11, 14, 15, 37, 42, 374, 501, 502, 700, 702};
 // The blade arguments, written only once the rotor has blades.
 const int kBladeArgs[] = {274, 275, 276, 277, 280, 281, 282, 283, 326, 327, 328, 329};
 
