@@ -159,7 +159,8 @@ TEST_F(Outputs, SmallArraysAreWrittenOnlyUpToTheirCount) {
         std::size_t count; // what the host says its array holds
         int lastWritten;   // highest argument written below the count, or −1
     };
-    const Case cases[] = {{0, -1}, {9, -1}, {10, 9}, {16, 15}, {277, 276}, {330, 329}, {701, 700}, {703, 702}};
+    const Case cases[] = {{0, -1},    {9, -1},    {10, 9},    {16, 15},
+                          {277, 276}, {330, 329}, {701, 700}, {703, 702}};
     for (const Case& c : cases) {
         // The array is larger than the count: everything at or past the count
         // must stay as it was.
