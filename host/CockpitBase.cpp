@@ -1,5 +1,6 @@
 #include "host/CockpitBase.h"
 
+#include "host/AircraftQueries.h"
 #include "host/ParameterStore.h"
 
 #include <charconv>
@@ -75,7 +76,12 @@ template <int... Slots> AircraftTable<Slots...> MakeAircraftTable(std::integer_s
     return AircraftTable<Slots...>();
 }
 
-const auto aircraftTable = MakeAircraftTable(std::make_integer_sequence<int, kAircraftOperationCount>());
+// Two of the operations answer position queries (host/AircraftQueries.cpp).
+const auto aircraftTable = [] {
+    auto table = MakeAircraftTable(std::make_integer_sequence<int, kAircraftOperationCount>());
+    InstallAircraftQueries(table.operations, kAircraftOperationCount);
+    return table;
+}();
 
 struct AircraftInterface {
     void* const* table; // the table of operations, first word of the object

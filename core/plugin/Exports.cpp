@@ -35,7 +35,13 @@ void ed_fm_configure(const char* /*configurationPath*/) {
     debugHandler.run();
     helicopterModel->ClearForces();
     helicopterModel->Configure();
+    networkLink.Start();
+    leftDoorGunner.Reset();
+    rightDoorGunner.Reset();
     gunnerRoe = false;
+    leftDoorGunner.mountYaw = -90.0f;
+    rightDoorGunner.mountPointId = 4;
+    leftDoorGunner.mountPointId = 2;
 }
 
 namespace {
@@ -117,10 +123,10 @@ void ed_fm_hot_start_in_air() {
 
 void ed_fm_release() {
     debugHandler.Stop();
-    if (helicopterModel == nullptr) {
-        return;
+    if (helicopterModel != nullptr) {
+        helicopterModel->ClearForces();
     }
-    helicopterModel->ClearForces();
+    networkLink.Close();
 }
 
 void ed_on_mission_start() {}

@@ -6,6 +6,7 @@
 
 #include "core/MathUtil.h"
 #include "core/plugin/CockpitAccess.h"
+#include "core/plugin/DoorGunnerStep.h"
 #include "core/plugin/Globals.h"
 
 #include <cmath>
@@ -37,6 +38,10 @@ extern "C" void ed_fm_simulate(double dt) {
 
     // Derived flight state (airspeeds, load factor, heading in degrees).
     state.UpdateDerived();
+
+    // The target feed, then the door gunners' targets, slewing and firing.
+    networkLink.Poll();
+    UpdateDoorGunners(dt);
 
     // Pilot controls: they hand the frame's inputs to the model themselves.
     pilotControls.Update();

@@ -11,6 +11,7 @@
 #include "core/plugin/Exports.h"
 
 #include "core/MathUtil.h"
+#include "core/plugin/CockpitAccess.h"
 #include "core/plugin/Globals.h"
 #include "helicopter/BladeDrawValue.h"
 
@@ -138,6 +139,11 @@ extern "C" void ed_fm_set_draw_args(EdDrawArgument* array, std::size_t size) {
     }
     WriteDrawArgument(array, size, 501, Max(parkingBrake, wheelBrakeLeft));
     WriteDrawArgument(array, size, 502, Max(parkingBrake, wheelBrakeRight));
+    // Gun elevations are drawn without the model's factor on the armed variant.
+    const double elevationScale =
+        ReadCockpitNumber("IS_QEX") > 0.5 ? 1.0 : static_cast<double>(model.gunnerElCoeff);
     WriteDrawArgument(array, size, 700, rightGunnerAnimation);
+    WriteDrawArgument(array, size, 701, rightDoorGunner.elevation / 90.0 * elevationScale);
     WriteDrawArgument(array, size, 702, leftGunnerAnimation);
+    WriteDrawArgument(array, size, 703, leftDoorGunner.elevation / 90.0 * elevationScale);
 }

@@ -43,7 +43,7 @@ bool UpperHalfUntouched(const EdDrawArgument& element) {
 
 // Arguments the plug-in writes in every state (controls, stabilator, rotor
 // phases, brakes, guns).
-const int kControlAndBrakeArgs[] = {9, 11, 14, 15, 37, 42, 374, 501, 502, 700, 702};
+const int kControlAndBrakeArgs[] = {9, 11, 14, 15, 37, 42, 374, 501, 502, 700, 701, 702, 703};
 // The blade arguments, written only once the rotor has blades.
 const int kBladeArgs[] = {274, 275, 276, 277, 280, 281, 282, 283, 326, 327, 328, 329};
 
@@ -160,7 +160,8 @@ TEST_F(Outputs, SmallArraysAreWrittenOnlyUpToTheirCount) {
         std::size_t count; // what the host says its array holds
         int lastWritten;   // highest argument written below the count, or −1
     };
-    const Case cases[] = {{0, -1}, {9, -1}, {10, 9}, {16, 15}, {277, 276}, {330, 329}, {701, 700}};
+    const Case cases[] = {{0, -1},    {9, -1},    {10, 9},    {16, 15},
+                          {277, 276}, {330, 329}, {701, 700}, {703, 702}};
     for (const Case& c : cases) {
         // The array is larger than the count: everything at or past the count
         // must stay as it was.

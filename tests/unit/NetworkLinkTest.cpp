@@ -1,0 +1,289 @@
+// The network link against a real TCP client on the loopback interface. Each
+// link listens on a port the system chooses, so test processes never compete
+// for the fixed one.
+
+#include "systems/NetworkLink.h"
+#include "host/CockpitBase.h"
+#include "platform/TcpSocket.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string ParameterText(const char* name) {
+    char buffer[8192] = {};
+    if (!ed_cockpit_parameter_value_to_string(ed_cockpit_get_parameter_handle(name), buffer,
+                                              sizeof(buffer))) {
+        return "<none>";
+    }
+    return buffer;
+}
+
+void SetParameterText(const char* name, const char* text) {
+    ed_cockpit_update_parameter_with_string(ed_cockpit_get_parameter_handle(name), text);
+}
+
+// A blocking TCP client of the link.
+class Client {
+public:
+    explicit Client(std::uint16_t port) {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    }
+    ~Client() { Close(); }
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+    void Send(const std::string& bytes) const {
+        ASSERT_EQ(::send(fd, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+    }
+    // True when the server has closed the connection (a read gives 0 bytes).
+    bool SeesEndOfStream() const {
+        timeval timeout = {2, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
+        char byte = 0;
+        return ::recv(fd, &byte, 1, 0) == 0;
+    }
+    void Close() {
+        if (fd >= 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+
+    int fd = -1;
+    bool connected = false;
+};
+
+class NetworkLinkTest : public ::testing::Test {
+protected:
+    void TearDown() override { link.Close(); }
+
+    std::uint16_t Start() {
+        link.listenPort = 0;
+        link.Start();
+        return SocketLocalPort(link.listenSocket);
+    }
+
+    // Polls until the client is accepted.
+    void Accept() {
+        for (int i = 0; i < 1000 && link.state == 2; ++i) {
+            link.Poll();
+            if (link.state == 2) {
+                ::usleep(1000);
+            }
+        }
+        ASSERT_EQ(link.state, 3);
+    }
+
+    // Polls until a receive finds no data waiting: everything sent so far has
+    // been taken in, at most 256 bytes a frame.
+    void Drain() {
+        int frames = 0;
+        do {
+            link.Poll();
+        } while (link.bytesReceived >= 0 && ++frames < 1000);
+    }
+
+    // Sends bytes and takes them all in.
+    void SendAndDrain(Client& client, const std::string& bytes) {
+        client.Send(bytes);
+        Drain();
+    }
+
+    NetworkLink link;
+};
+
+std::string Bytes(const char* text, std::size_t length) {
+    return std::string(text, length);
+}
+
+} // namespace
+
+TEST_F(NetworkLinkTest, PublishesARecordFromAClient) {
+    const std::uint16_t port = Start();
+    ASSERT_NE(port, 0);
+    EXPECT_EQ(link.state, 2);
+    EXPECT_EQ(ParameterText("ASN128_SERVER_STATUS"), "ACCEPTING");
+    link.Poll(); // no client yet: still waiting
+    EXPECT_EQ(link.state, 2);
+
+    Client client(port);
+    ASSERT_TRUE(client.connected);
+    Accept();
+    EXPECT_EQ(ParameterText("ASN128_SERVER_STATUS"), "CONNECTED");
+
+    const std::string record = "1,0,10,20,30,0,0,0,0,0";
+    SendAndDrain(client, record + std::string(1, '\0'));
+    EXPECT_EQ(link.lastRecord, record);
+    EXPECT_EQ(ParameterText("NETWORK_UPDATE_ARG"), record);
+
+    // Frames without data change nothing.
+    SetParameterText("NETWORK_UPDATE_ARG", "seen");
+    for (int i = 0; i < 3; ++i) {
+        link.Poll();
+    }
+    EXPECT_EQ(link.lastRecord, record);
+    EXPECT_EQ(ParameterText("NETWORK_UPDATE_ARG"), "seen");
+}
+
+TEST_F(NetworkLinkTest, FramesRecordsAtNulBytesAndKeepsTheirFirstLine) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> receives; // each sent and taken in before the next
+        std::string published;             // expected lines "net update string: ... \n" together
+        std::string lastRecord;
+    };
+    const std::string nul(1, '\0');
+    const std::string tooLong(NetworkLink::kMaxRecordLength + 1, '7');
+    const Case cases[] = {
+        {"record split over two receives",
+         {"1,0,10,", "20,30,0,0,0,0,0" + nul},
+         "net update string: 1,0,10,20,30,0,0,0,0,0 \n",
+         "1,0,10,20,30,0,0,0,0,0"},
+        {"two records in one receive",
+         {"a" + nul + "b" + nul},
+         "net update string: a \nnet update string: b \n",
+         "b"},
+        {"only the first line counts", {"a\nb" + nul}, "net update string: a \n", "a"},
+        {"a line feed in a later receive", {"ab", "c\nzz", "zz" + nul}, "net update string: abc \n", "abc"},
+        {"an empty record after another",
+         {"x" + nul, nul},
+         "net update string: x \nnet update string:  \n",
+         ""},
+        {"the same record twice is published once", {"r" + nul, "r" + nul}, "net update string: r \n", "r"},
+        {"bytes after the last NUL wait", {"q" + nul + "unfinished"}, "net update string: q \n", "q"},
+        {"a first line longer than the bound is dropped whole",
+         {tooLong, nul + "ok" + nul},
+         "net update string: ok \n",
+         "ok"},
+        {"a long tail after the first line does not count",
+         {"short\n" + tooLong + tooLong + nul},
+         "net update string: short \n",
+         "short"},
+    };
+    for (const Case& c : cases) {
+        NetworkLink fresh;
+        fresh.listenPort = 0;
+        fresh.Start();
+        Client client(SocketLocalPort(fresh.listenSocket));
+        ASSERT_TRUE(client.connected) << c.what;
+        for (int i = 0; i < 1000 && fresh.state == 2; ++i) {
+            fresh.Poll();
+            ::usleep(1000);
+        }
+        ASSERT_EQ(fresh.state, 3) << c.what;
+        ::testing::internal::CaptureStdout();
+        for (const std::string& bytes : c.receives) {
+            client.Send(bytes);
+            int frames = 0;
+            do {
+                fresh.Poll();
+            } while (fresh.bytesReceived >= 0 && ++frames < 1000);
+        }
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        std::string published;
+        for (std::size_t at = out.find("net update string: "); at != std::string::npos;
+             at = out.find("net update string: ", at + 1)) {
+            published += out.substr(at, out.find('\n', at) + 1 - at);
+        }
+        EXPECT_EQ(published, c.published) << c.what;
+        EXPECT_EQ(fresh.lastRecord, c.lastRecord) << c.what;
+        EXPECT_EQ(ParameterText("NETWORK_UPDATE_ARG"), c.lastRecord) << c.what;
+        fresh.Close();
+    }
+}
+
+TEST_F(NetworkLinkTest, AClientThatLeavesKeepsTheLastRecord) {
+    Client client(Start());
+    Accept();
+    SendAndDrain(client, Bytes("last\0", 5));
+    client.Close();
+    ::testing::internal::CaptureStdout();
+    link.Poll();
+    link.Poll();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Server disconnected! \n"), std::string::npos);
+    EXPECT_EQ(link.state, 3); // no new client until the next start
+    EXPECT_EQ(link.lastRecord, "last");
+}
+
+TEST_F(NetworkLinkTest, CloseEndsTheConnectionAndANewStartKeepsTheLastRecord) {
+    const std::uint16_t port = Start();
+    Client client(port);
+    Accept();
+    SendAndDrain(client, Bytes("kept\0", 5));
+
+    ::testing::internal::CaptureStdout();
+    link.Close();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Client Disconnected! \n");
+    EXPECT_EQ(link.state, 0);
+    EXPECT_TRUE(client.SeesEndOfStream());
+    Client refused(port);
+    EXPECT_FALSE(refused.connected);
+
+    // A stopped link neither polls nor closes again.
+    ::testing::internal::CaptureStdout();
+    link.Poll();
+    link.Close();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+
+    Client again(Start());
+    Accept();
+    EXPECT_EQ(link.lastRecord, "kept");
+    SendAndDrain(again, Bytes("kept\0", 5)); // not new: not published again
+    EXPECT_EQ(link.lastRecord, "kept");
+}
+
+TEST_F(NetworkLinkTest, ClosingBeforeAnyClientClosesOnlyTheListeningSocket) {
+    Start();
+    ::testing::internal::CaptureStdout();
+    link.Close();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Client Disconnected! \n");
+    EXPECT_EQ(link.listenSocket, kInvalidSocket);
+    EXPECT_EQ(link.clientSocket, kInvalidSocket);
+}
+
+TEST_F(NetworkLinkTest, StartingARunningLinkStartsItAfresh) {
+    Client first(Start());
+    Accept();
+    const std::uint16_t port = Start();
+    EXPECT_EQ(link.state, 2);
+    EXPECT_TRUE(first.SeesEndOfStream());
+    Client second(port);
+    Accept();
+    SendAndDrain(second, Bytes("second\0", 7));
+    EXPECT_EQ(link.lastRecord, "second");
+}
+
+TEST_F(NetworkLinkTest, APortInUseFailsTheBindAndLeavesTheLinkStopped) {
+    NetworkLink holder;
+    holder.listenPort = 0;
+    holder.Start();
+    ASSERT_EQ(holder.state, 2);
+
+    link.listenPort = SocketLocalPort(holder.listenSocket);
+    ::testing::internal::CaptureStdout();
+    link.Start();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ParameterText("ASN128_SERVER_STATUS"), "BIND FAIL");
+    EXPECT_EQ(out.rfind("Failed to Bind Socket, Error ", 0), 0u) << out;
+    EXPECT_EQ(link.state, 0);
+    EXPECT_EQ(link.listenSocket, kInvalidSocket);
+    EXPECT_NE(link.lastError, 0);
+    link.Poll(); // a stopped link does nothing
+    EXPECT_EQ(link.state, 0);
+    holder.Close();
+}
