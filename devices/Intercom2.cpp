@@ -74,7 +74,7 @@ void avIntercom2::SetCommand(int command, float) {
         return;
     }
     if (globalOptions != nullptr && globalOptions->Operation13().bytes[11] != 0) {
-        panel->Operation9(kCommonDialogsDeviceId);
+        panel->Operation9(kOptionsDeviceId);
         panel->Operation8();
         return;
     }

@@ -25,7 +25,7 @@ public:
     static constexpr double kActivityPeriod = 0.05;       // s
     static constexpr int kUhfStartFrequency = 225000000;  // Hz
     static constexpr int kOtherStartFrequency = 30000000; // Hz, VHF and both FM radios
-    static constexpr int kCommonDialogsDeviceId = 254; // device id handed to the panel in the options' case
+    static constexpr int kOptionsDeviceId = 254; // device id handed to the panel when the options byte is set
 
     // The four radios of the current cockpit; null where not found.
     struct Radios {
