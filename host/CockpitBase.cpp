@@ -1,6 +1,7 @@
 #include "host/CockpitBase.h"
 
 #include "host/AircraftQueries.h"
+#include "host/CockpitDevices.h"
 #include "host/ParameterStore.h"
 
 #include <charconv>
@@ -51,9 +52,6 @@ STANDIN_METHOD(CommunicatorSendNetMessage, "?sendNetMessage@avCommunicator@cockp
 STANDIN_METHOD(GetCommunicator, "?c_get_communicator@cockpit@@YAPEAVwHumanCommunicator@@XZ")
 
 #undef STANDIN_METHOD
-
-// The host's array of cockpit contexts (a data export): no context is active.
-void* cockpitContexts[4] = {};
 
 // The host's aircraft interface, returned by cockpit::c_LA: an object whose
 // first word points to a table of operations. Each operation of the stand-in
@@ -130,7 +128,7 @@ const DecoratedSymbol kDecoratedSymbols[] = {
     {"?sendNetMessage@avCommunicator@cockpit@@IEAAX_N@Z",
      reinterpret_cast<void*>(&CommunicatorSendNetMessage)},
     {"?c_get_communicator@cockpit@@YAPEAVwHumanCommunicator@@XZ", reinterpret_cast<void*>(&GetCommunicator)},
-    {"?contexts@ccCockpitContext@cockpit@@0PAV12@A", static_cast<void*>(cockpitContexts)},
+    {"?contexts@ccCockpitContext@cockpit@@0PAV12@A", static_cast<void*>(cockpit::ccCockpitContext::contexts)},
     {"?c_LA@cockpit@@YAPEAVwAircraftInterface@@XZ", reinterpret_cast<void*>(&GetAircraftInterface)},
 };
 

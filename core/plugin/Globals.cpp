@@ -20,7 +20,10 @@ struct SingletonRelease {
 
 } // namespace
 
-// 1. The radio and intercom device-factory registrations come first.
+// 1. The radio and intercom device-factory registrations come first: the radio's
+// is added first and removed last.
+FactoryRegistration baseRadioRegistration(&getRegistry, new WorldFactory<cockpit::BaseRadio>());
+FactoryRegistration intercomRegistration(&getRegistry, new WorldFactory<cockpit::avIntercom2>());
 
 // 2. Constants. pi itself is fixed with the math helpers; no constructor
 // below reads either.

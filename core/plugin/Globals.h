@@ -7,6 +7,9 @@
 #include "core/CockpitApiTable.h"
 #include "core/FlightState.h"
 #include "debug/DebugHandler.h"
+#include "devices/BaseRadio.h"
+#include "devices/FactoryRegistration.h"
+#include "devices/Intercom2.h"
 #include "helicopter/HelicopterModel.h"
 #include "systems/Afcs.h"
 #include "systems/Apu.h"
@@ -22,6 +25,11 @@
 #include "systems/PowerRequiredChart.h"
 #include "systems/Stabilator.h"
 #include "systems/Transmission.h"
+
+// The registrations of the radio and intercom device factories with the
+// host's registry, from load to unload.
+extern FactoryRegistration baseRadioRegistration;
+extern FactoryRegistration intercomRegistration;
 
 // 180 / pi, fixed at load.
 extern double radToDeg;

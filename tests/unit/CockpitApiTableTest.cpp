@@ -45,7 +45,9 @@ TEST(CockpitApiTable, EveryNameReachesTheStandInFunction) {
         }
         if (std::strcmp(name, "?contexts@ccCockpitContext@cockpit@@0PAV12@A") == 0) {
             // A data export: the address of the host's context array.
-            EXPECT_EQ(table.slots[slot], ed_resolve_decorated_symbol(name));
+            // Asked of the cockpit library itself: other host stand-ins
+            // serve their own decorated names under the same resolver name.
+            EXPECT_EQ(table.slots[slot], LoadedModule(CockpitApiTable::kModuleName).FindSymbol(name));
             continue;
         }
         standin_reset_log();
