@@ -79,7 +79,8 @@ void LogCall(const char* method, const void* object, const std::string& argument
     log += '\n';
 }
 
-const char* const kConnectElectric = "?connect_electric@avUHF_ARC_164@cockpit@@IEAAXAEAVItemBase@Elec@EagleFM@@@Z";
+const char* const kConnectElectric =
+    "?connect_electric@avUHF_ARC_164@cockpit@@IEAAXAEAVItemBase@Elec@EagleFM@@@Z";
 const char* const kGetCommunicator = "?getCommunicator@avBaseRadio@cockpit@@QEAAAEAVavCommunicator@2@XZ";
 const char* const kSetAsCurrent = "?setAsCurrent@avCommunicator@cockpit@@QEAAXXZ";
 const char* const kGetDcBus = "?getDCbus@avSimpleElectricSystem@cockpit@@QEAAAEAVWire@Elec@EagleFM@@H@Z";
@@ -127,7 +128,7 @@ void* GetDcBus(void* electricSystem, int bus) {
     return device->part.get();
 }
 
-#define STANDIN_SWITCH_METHOD(function, logName, decorated)                                                 \
+#define STANDIN_SWITCH_METHOD(function, logName, decorated)                                                  \
     void function(void* object, bool on) {                                                                   \
         RecordHostCall(decorated);                                                                           \
         if (object != nullptr) {                                                                             \

@@ -10,10 +10,10 @@
 // empty, null or false at load. The pointers name host objects that the host
 // owns and may destroy without telling the module.
 struct ModuleState {
-    RadioApiTable radioApi;                                 // bound anew by every set-up call
-    void* intercomDevice = nullptr;                         // host intercom object; used by PTT
-    void* radioPowerTarget = nullptr;                       // electric-power interface of the radio Setup wired
+    RadioApiTable radioApi;           // bound anew by every set-up call
+    void* intercomDevice = nullptr;   // host intercom object; used by PTT
+    void* radioPowerTarget = nullptr; // electric-power interface of the radio Setup wired
     HostDevice::SetElecPowerFn radioPowerFunction = nullptr; // that interface's setElecPower
-    bool lastPowerState = false;                            // last value SetPower passed on
-    std::vector<void*> communicators;                       // host communicators in the order SetupRadios added them
+    bool lastPowerState = false;                             // last value SetPower passed on
+    std::vector<void*> communicators; // host communicators in the order SetupRadios added them
 };

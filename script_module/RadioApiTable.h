@@ -13,14 +13,14 @@ public:
     static constexpr int kSlotCount = 38;
 
     // The slots that the script functions call.
-    static constexpr int kConnectElectricSlot = 11;    // (radio, bus wire)
-    static constexpr int kGetCommunicatorSlot = 13;    // (radio) -> communicator or null
-    static constexpr int kSetAsCurrentSlot = 14;       // (communicator)
-    static constexpr int kGetDcBusSlot = 15;           // (electric system, bus number) -> wire or null
-    static constexpr int kPushToTalkSlot = 18;         // (intercom, bool)
-    static constexpr int kSetOnOffSlot = 23;           // (communicator, bool)
+    static constexpr int kConnectElectricSlot = 11;     // (radio, bus wire)
+    static constexpr int kGetCommunicatorSlot = 13;     // (radio) -> communicator or null
+    static constexpr int kSetAsCurrentSlot = 14;        // (communicator)
+    static constexpr int kGetDcBusSlot = 15;            // (electric system, bus number) -> wire or null
+    static constexpr int kPushToTalkSlot = 18;          // (intercom, bool)
+    static constexpr int kSetOnOffSlot = 23;            // (communicator, bool)
     static constexpr int kSetTransmitterOnOffSlot = 24; // (communicator, bool)
-    static constexpr int kSetReceiverOnOffSlot = 25;   // (communicator, bool)
+    static constexpr int kSetReceiverOnOffSlot = 25;    // (communicator, bool)
     // The slot bound from the weapons library.
     static constexpr int kWeaponsSlot = 36;
 

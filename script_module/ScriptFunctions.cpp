@@ -209,7 +209,8 @@ int SetupIntercom(lua_State* L) {
 
 int SetPower(lua_State* L) {
     const bool on = lua_toboolean(L, 1) != 0;
-    if (state.radioPowerFunction != nullptr && state.radioPowerTarget != nullptr && on != state.lastPowerState) {
+    if (state.radioPowerFunction != nullptr && state.radioPowerTarget != nullptr &&
+        on != state.lastPowerState) {
         state.radioPowerFunction(state.radioPowerTarget, on);
         state.lastPowerState = on;
     }

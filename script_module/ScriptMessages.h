@@ -12,7 +12,7 @@ namespace Mervox {
 constexpr int kMessageLength = 459;
 
 #if defined(__GNUC__)
-#define MERVOX_PRINTF_FORMAT(formatIndex, firstArgument)                                                   \
+#define MERVOX_PRINTF_FORMAT(formatIndex, firstArgument)                                                     \
     __attribute__((format(printf, formatIndex, firstArgument)))
 #else
 #define MERVOX_PRINTF_FORMAT(formatIndex, firstArgument)
