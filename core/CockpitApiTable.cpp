@@ -1,5 +1,6 @@
 #include "core/CockpitApiTable.h"
 
+#include "core/CockpitTableHead.h"
 #include "platform/LoadedModule.h"
 
 namespace {
@@ -9,37 +10,11 @@ using UpdateWithNumberFn = void (*)(void* handle, double value);
 using ValueToNumberFn = bool (*)(void* handle, double* value, bool interpolated);
 } // namespace
 
-const char* const CockpitApiTable::kModuleName = "CockpitBase.dll";
+const char* const CockpitApiTable::kModuleName = COCKPIT_TABLE_MODULE_NAME;
 
 const char* const CockpitApiTable::kLookupNames[CockpitApiTable::kSlotCount] = {
-    "ed_cockpit_get_parameter_handle",
-    "ed_cockpit_update_parameter_with_string",
-    "ed_cockpit_update_parameter_with_number",
-    "ed_cockpit_parameter_value_to_number",
-    "ed_cockpit_parameter_value_to_string",
-    "?setElecPower@avRadio_MAC@cockpit@@UEAAX_N@Z",
-    "?ext_is_on@avBaseRadio@cockpit@@MEBA_NXZ",
-    "?perform_init_state@avRadio_MAC@cockpit@@MEAAXXZ",
-    "?isOn@avIntercom@cockpit@@UEBA_NXZ",
-    nullptr,
-    "ed_cockpit_set_action_digital",
-    "?connect_electric@avUHF_ARC_164@cockpit@@IEAAXAEAVItemBase@Elec@EagleFM@@@Z",
-    "?setElecPower@avBaseRadio@cockpit@@UEAAX_N@Z",
-    "?getCommunicator@avBaseRadio@cockpit@@QEAAAEAVavCommunicator@2@XZ",
-    "?setAsCurrent@avCommunicator@cockpit@@QEAAXXZ",
-    "?getDCbus@avSimpleElectricSystem@cockpit@@QEAAAEAVWire@Elec@EagleFM@@H@Z",
-    "?getACbus@avSimpleElectricSystem@cockpit@@QEAAAEAVWire@Elec@EagleFM@@H@Z",
-    "?get_knobs_frequency@avUHF_ARC_164@cockpit@@IEBAHXZ",
-    "?pushToTalk@avIntercom@cockpit@@IEAAX_N@Z",
-    "?makeSetupForCommunicator@avIntercom@cockpit@@MEAA_NI@Z",
-    "?isOn@avCommunicator@cockpit@@QEBA_NXZ",
-    "?isTransmitterOn@avCommunicator@cockpit@@QEBA_NXZ",
-    "?isReceiverOn@avCommunicator@cockpit@@QEBA_NXZ",
-    "?setOnOff@avCommunicator@cockpit@@QEAAX_N@Z",
-    "?setTransmitterOnOff@avCommunicator@cockpit@@QEAAX_N@Z",
-    "?setReceiverOnOff@avCommunicator@cockpit@@QEAAX_N@Z",
-    "?sendNetMessage@avCommunicator@cockpit@@IEAAX_N@Z",
-    "?c_get_communicator@cockpit@@YAPEAVwHumanCommunicator@@XZ",
+    // Slots 0 to 27, shared with the script module's table.
+    COCKPIT_TABLE_HEAD_LOOKUP_NAMES,
     "ed_cockpit_get_parameter_handle",
     "ed_cockpit_update_parameter_with_string",
     "ed_cockpit_update_parameter_with_number",

@@ -3,6 +3,7 @@
 #include "host/AircraftQueries.h"
 #include "host/CockpitDevices.h"
 #include "host/ParameterStore.h"
+#include "host/StandInInternal.h"
 
 #include <charconv>
 #include <cstring>
@@ -22,7 +23,8 @@ std::map<std::string, int>& LookupCounts() {
 
 // The host methods behind the decorated names. Each is called as a plain
 // function with the object first; the stand-ins ignore their arguments and
-// only record the call.
+// only record the call. The methods that the script module calls on devices
+// are those of the stand-in devices (StandInDevices.h).
 #define STANDIN_METHOD(function, decorated)                                                                  \
     void function(void*) {                                                                                   \
         lastCall = decorated;                                                                                \
@@ -32,22 +34,13 @@ STANDIN_METHOD(RadioMacSetElecPower, "?setElecPower@avRadio_MAC@cockpit@@UEAAX_N
 STANDIN_METHOD(BaseRadioExtIsOn, "?ext_is_on@avBaseRadio@cockpit@@MEBA_NXZ")
 STANDIN_METHOD(RadioMacPerformInitState, "?perform_init_state@avRadio_MAC@cockpit@@MEAAXXZ")
 STANDIN_METHOD(IntercomIsOn, "?isOn@avIntercom@cockpit@@UEBA_NXZ")
-STANDIN_METHOD(UhfConnectElectric,
-               "?connect_electric@avUHF_ARC_164@cockpit@@IEAAXAEAVItemBase@Elec@EagleFM@@@Z")
 STANDIN_METHOD(BaseRadioSetElecPower, "?setElecPower@avBaseRadio@cockpit@@UEAAX_N@Z")
-STANDIN_METHOD(BaseRadioGetCommunicator, "?getCommunicator@avBaseRadio@cockpit@@QEAAAEAVavCommunicator@2@XZ")
-STANDIN_METHOD(CommunicatorSetAsCurrent, "?setAsCurrent@avCommunicator@cockpit@@QEAAXXZ")
-STANDIN_METHOD(ElectricGetDcBus, "?getDCbus@avSimpleElectricSystem@cockpit@@QEAAAEAVWire@Elec@EagleFM@@H@Z")
 STANDIN_METHOD(ElectricGetAcBus, "?getACbus@avSimpleElectricSystem@cockpit@@QEAAAEAVWire@Elec@EagleFM@@H@Z")
 STANDIN_METHOD(UhfGetKnobsFrequency, "?get_knobs_frequency@avUHF_ARC_164@cockpit@@IEBAHXZ")
-STANDIN_METHOD(IntercomPushToTalk, "?pushToTalk@avIntercom@cockpit@@IEAAX_N@Z")
 STANDIN_METHOD(IntercomMakeSetup, "?makeSetupForCommunicator@avIntercom@cockpit@@MEAA_NI@Z")
 STANDIN_METHOD(CommunicatorIsOn, "?isOn@avCommunicator@cockpit@@QEBA_NXZ")
 STANDIN_METHOD(CommunicatorIsTransmitterOn, "?isTransmitterOn@avCommunicator@cockpit@@QEBA_NXZ")
 STANDIN_METHOD(CommunicatorIsReceiverOn, "?isReceiverOn@avCommunicator@cockpit@@QEBA_NXZ")
-STANDIN_METHOD(CommunicatorSetOnOff, "?setOnOff@avCommunicator@cockpit@@QEAAX_N@Z")
-STANDIN_METHOD(CommunicatorSetTransmitterOnOff, "?setTransmitterOnOff@avCommunicator@cockpit@@QEAAX_N@Z")
-STANDIN_METHOD(CommunicatorSetReceiverOnOff, "?setReceiverOnOff@avCommunicator@cockpit@@QEAAX_N@Z")
 STANDIN_METHOD(CommunicatorSendNetMessage, "?sendNetMessage@avCommunicator@cockpit@@IEAAX_N@Z")
 STANDIN_METHOD(GetCommunicator, "?c_get_communicator@cockpit@@YAPEAVwHumanCommunicator@@XZ")
 
@@ -103,28 +96,15 @@ const DecoratedSymbol kDecoratedSymbols[] = {
     {"?ext_is_on@avBaseRadio@cockpit@@MEBA_NXZ", reinterpret_cast<void*>(&BaseRadioExtIsOn)},
     {"?perform_init_state@avRadio_MAC@cockpit@@MEAAXXZ", reinterpret_cast<void*>(&RadioMacPerformInitState)},
     {"?isOn@avIntercom@cockpit@@UEBA_NXZ", reinterpret_cast<void*>(&IntercomIsOn)},
-    {"?connect_electric@avUHF_ARC_164@cockpit@@IEAAXAEAVItemBase@Elec@EagleFM@@@Z",
-     reinterpret_cast<void*>(&UhfConnectElectric)},
     {"?setElecPower@avBaseRadio@cockpit@@UEAAX_N@Z", reinterpret_cast<void*>(&BaseRadioSetElecPower)},
-    {"?getCommunicator@avBaseRadio@cockpit@@QEAAAEAVavCommunicator@2@XZ",
-     reinterpret_cast<void*>(&BaseRadioGetCommunicator)},
-    {"?setAsCurrent@avCommunicator@cockpit@@QEAAXXZ", reinterpret_cast<void*>(&CommunicatorSetAsCurrent)},
-    {"?getDCbus@avSimpleElectricSystem@cockpit@@QEAAAEAVWire@Elec@EagleFM@@H@Z",
-     reinterpret_cast<void*>(&ElectricGetDcBus)},
     {"?getACbus@avSimpleElectricSystem@cockpit@@QEAAAEAVWire@Elec@EagleFM@@H@Z",
      reinterpret_cast<void*>(&ElectricGetAcBus)},
     {"?get_knobs_frequency@avUHF_ARC_164@cockpit@@IEBAHXZ", reinterpret_cast<void*>(&UhfGetKnobsFrequency)},
-    {"?pushToTalk@avIntercom@cockpit@@IEAAX_N@Z", reinterpret_cast<void*>(&IntercomPushToTalk)},
     {"?makeSetupForCommunicator@avIntercom@cockpit@@MEAA_NI@Z", reinterpret_cast<void*>(&IntercomMakeSetup)},
     {"?isOn@avCommunicator@cockpit@@QEBA_NXZ", reinterpret_cast<void*>(&CommunicatorIsOn)},
     {"?isTransmitterOn@avCommunicator@cockpit@@QEBA_NXZ",
      reinterpret_cast<void*>(&CommunicatorIsTransmitterOn)},
     {"?isReceiverOn@avCommunicator@cockpit@@QEBA_NXZ", reinterpret_cast<void*>(&CommunicatorIsReceiverOn)},
-    {"?setOnOff@avCommunicator@cockpit@@QEAAX_N@Z", reinterpret_cast<void*>(&CommunicatorSetOnOff)},
-    {"?setTransmitterOnOff@avCommunicator@cockpit@@QEAAX_N@Z",
-     reinterpret_cast<void*>(&CommunicatorSetTransmitterOnOff)},
-    {"?setReceiverOnOff@avCommunicator@cockpit@@QEAAX_N@Z",
-     reinterpret_cast<void*>(&CommunicatorSetReceiverOnOff)},
     {"?sendNetMessage@avCommunicator@cockpit@@IEAAX_N@Z",
      reinterpret_cast<void*>(&CommunicatorSendNetMessage)},
     {"?c_get_communicator@cockpit@@YAPEAVwHumanCommunicator@@XZ", reinterpret_cast<void*>(&GetCommunicator)},
@@ -149,6 +129,10 @@ bool ParameterText(const CockpitParameter& parameter, std::string& out) {
 }
 
 } // namespace
+
+void RecordHostCall(const char* name) {
+    lastCall = name;
+}
 
 extern "C" {
 
@@ -228,6 +212,10 @@ void ed_cockpit_set_action_digital(int) {
 void* ed_resolve_decorated_symbol(const char* decoratedName) {
     if (decoratedName == nullptr) {
         return nullptr;
+    }
+    if (void* method = ResolveDeviceMethod(decoratedName)) {
+        ++LookupCounts()[decoratedName];
+        return method;
     }
     for (const DecoratedSymbol& symbol : kDecoratedSymbols) {
         if (std::strcmp(symbol.name, decoratedName) == 0) {

@@ -1,0 +1,245 @@
+#include "script_module/ScriptFunctions.h"
+
+#include "script_module/HostDevice.h"
+#include "script_module/ModuleState.h"
+#include "script_module/ScriptMessages.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace Mervox {
+namespace {
+
+ModuleState state;
+
+// The DC bus the radios are wired to.
+constexpr int kRadioBus = 2;
+
+// Chunks that fetch a device's link. A device id is an integer, so the text
+// holds nothing but digits that the module wrote itself.
+constexpr const char* kDeviceLinkChunk = "return GetDevice(%d).link\n";
+constexpr const char* kSelfLinkChunk = "return GetSelf().link";
+constexpr const char* kDeviceLinkTextChunk = "return string.sub(tostring(GetDevice(%d).link) , 10)\n";
+
+// An id, count or number argument: a value that is not a number reads as 0;
+// the value is used as a 32-bit signed integer.
+std::int32_t IntegerArgument(lua_State* L, int index) {
+    return static_cast<std::int32_t>(lua_tointeger(L, index));
+}
+
+// Runs the chunk and leaves exactly one value on top of the stack: the
+// chunk's first result, or the error message when it fails to load or run.
+void RunChunk(lua_State* L, const char* text) {
+    const int base = lua_gettop(L);
+    if (luaL_loadstring(L, text) == 0) {
+        lua_pcall(L, 0, LUA_MULTRET, 0);
+    }
+    lua_settop(L, base + 1);
+}
+
+void RunDeviceChunk(lua_State* L, const char* format, std::int32_t id) {
+    char text[96];
+    std::snprintf(text, sizeof(text), format, static_cast<int>(id));
+    RunChunk(L, text);
+}
+
+// The device object of a link value on the stack: a light userdata that is not
+// null. Anything else (nil, an error message, a number) means no device.
+void* DeviceAt(lua_State* L, int index) {
+    if (lua_type(L, index) != LUA_TLIGHTUSERDATA) {
+        return nullptr;
+    }
+    return HostDevice::FromLinkAddress(lua_touserdata(L, index));
+}
+
+void BindHostFunctions() {
+    RadioApiTable fresh;
+    state.radioApi = LoadRadioApi(fresh);
+}
+
+void SetRadioPower(void* radio, bool on) {
+    void* electric = HostDevice::ElectricInterfaceOf(radio);
+    const HostDevice::SetElecPowerFn setElecPower = HostDevice::SetElecPowerOf(electric);
+    if (setElecPower != nullptr) {
+        setElecPower(electric, on);
+    }
+}
+
+// Communicator on, receiver, transmitter, radio power, then the current one.
+void SwitchOnRadio(void* radio, void* communicator) {
+    const RadioApiTable& api = state.radioApi;
+    api.SetOnOff(communicator, true);
+    api.SetReceiverOnOff(communicator, true);
+    api.SetTransmitterOnOff(communicator, true);
+    SetRadioPower(radio, true);
+    api.SetAsCurrent(communicator);
+}
+
+} // namespace
+
+int Setup(lua_State* L) {
+    const std::int32_t radioId = IntegerArgument(L, 1);
+    const std::int32_t intercomId = IntegerArgument(L, 2);
+    const std::int32_t electricId = IntegerArgument(L, 3);
+    if (radioId == 0 || intercomId == 0 || electricId == 0) {
+        return ReportInitError(L, -1);
+    }
+    // The device texts go to positions 4 to 6; arguments beyond the three ids
+    // are dropped so that none is ever taken for a device.
+    lua_settop(L, 3);
+    RunDeviceChunk(L, kDeviceLinkTextChunk, radioId);
+    RunDeviceChunk(L, kDeviceLinkTextChunk, intercomId);
+    RunDeviceChunk(L, kDeviceLinkTextChunk, electricId);
+    for (int index = 4; index <= 6; ++index) {
+        if (lua_type(L, index) != LUA_TSTRING) {
+            return ReportInitError(L, -1);
+        }
+    }
+    BindHostFunctions();
+    void* radio = HostDevice::FromLinkText(lua_tostring(L, 4));
+    void* electricSystem = HostDevice::FromLinkText(lua_tostring(L, 6));
+    void* intercom = HostDevice::FromLinkText(lua_tostring(L, 5));
+    state.intercomDevice = intercom;
+    if (radio == nullptr || electricSystem == nullptr || intercom == nullptr) {
+        return ReportInitError(L, -2);
+    }
+    const RadioApiTable& api = state.radioApi;
+    void* wire = api.GetDcBus(electricSystem, kRadioBus);
+    if (wire == nullptr) {
+        return ReportInitError(L, -3);
+    }
+    api.ConnectElectric(radio, wire);
+    void* communicator = api.GetCommunicator(radio);
+    if (communicator == nullptr) {
+        return ReportInitError(L, -4);
+    }
+    api.SetOnOff(communicator, true);
+    api.SetReceiverOnOff(communicator, true);
+    api.SetTransmitterOnOff(communicator, true);
+    api.SetAsCurrent(communicator);
+    state.radioPowerTarget = HostDevice::ElectricInterfaceOf(radio);
+    state.radioPowerFunction = HostDevice::SetElecPowerOf(state.radioPowerTarget);
+    if (state.radioPowerFunction != nullptr) {
+        state.radioPowerFunction(state.radioPowerTarget, true);
+    }
+    lua_pushinteger(L, 1);
+    return 1;
+}
+
+int SetupRadio(lua_State* L) {
+    RunChunk(L, kSelfLinkChunk);
+    // Called without arguments, the chunk's result lies at position 1.
+    void* radio = DeviceAt(L, 1);
+    if (radio == nullptr) {
+        ReportMessage(L, "Error in Radio Setup");
+    } else {
+        BindHostFunctions();
+        void* communicator = state.radioApi.GetCommunicator(radio);
+        if (communicator != nullptr) {
+            SwitchOnRadio(radio, communicator);
+        }
+    }
+    lua_pop(L, 1);
+    return 0;
+}
+
+int SetupRadios(lua_State* L) {
+    const int argumentCount = lua_gettop(L);
+    BindHostFunctions();
+    const std::int32_t electricId = IntegerArgument(L, 1);
+    const std::int32_t intercomId = IntegerArgument(L, 2);
+    const std::int32_t count = IntegerArgument(L, 3);
+    if (electricId == 0 || intercomId == 0 || count == 0) {
+        return ReportInitError(L, -1);
+    }
+    const RadioApiTable& api = state.radioApi;
+
+    RunDeviceChunk(L, kDeviceLinkChunk, intercomId);
+    state.intercomDevice = DeviceAt(L, -1);
+    lua_pop(L, 1);
+
+    RunDeviceChunk(L, kDeviceLinkChunk, electricId);
+    void* electricSystem = DeviceAt(L, -1);
+    lua_pop(L, 1);
+    void* wire = electricSystem != nullptr ? api.GetDcBus(electricSystem, kRadioBus) : nullptr;
+
+    // Radio i (1-based) is argument 3 + i; a count beyond the ids given stops
+    // at the last id.
+    for (std::int64_t i = 1; i <= count && 3 + i <= argumentCount; ++i) {
+        RunDeviceChunk(L, kDeviceLinkChunk, IntegerArgument(L, static_cast<int>(3 + i)));
+        void* radio = DeviceAt(L, -1);
+        lua_pop(L, 1);
+        if (radio == nullptr) {
+            ReportMessage(L, "Error in Radio %d Setup", static_cast<int>(i));
+            continue;
+        }
+        if (wire == nullptr) {
+            return ReportInitError(L, -3);
+        }
+        api.ConnectElectric(radio, wire);
+        void* communicator = api.GetCommunicator(radio);
+        if (communicator == nullptr) {
+            continue;
+        }
+        SwitchOnRadio(radio, communicator);
+        state.communicators.push_back(communicator);
+    }
+
+    if (state.intercomDevice == nullptr) {
+        return ReportInitError(L, -2);
+    }
+    return 0;
+}
+
+int SetupIntercom(lua_State* L) {
+    const std::int32_t id = IntegerArgument(L, 1);
+    if (id == 0) {
+        return ReportInitError(L, -1);
+    }
+    RunDeviceChunk(L, kDeviceLinkChunk, id);
+    // Called with its one argument, the chunk's result lies at position 2.
+    state.intercomDevice = DeviceAt(L, 2);
+    BindHostFunctions();
+    ReportMessage(L, "Intercom: %d %p", static_cast<int>(id), state.intercomDevice);
+    if (state.intercomDevice == nullptr) {
+        return ReportInitError(L, -2);
+    }
+    return 0;
+}
+
+int SetPower(lua_State* L) {
+    const bool on = lua_toboolean(L, 1) != 0;
+    if (state.radioPowerFunction != nullptr && state.radioPowerTarget != nullptr &&
+        on != state.lastPowerState) {
+        state.radioPowerFunction(state.radioPowerTarget, on);
+        state.lastPowerState = on;
+    }
+    return 0;
+}
+
+int PTT(lua_State* L) {
+    // 64 bits, so that the lowest 32-bit number minus 1 does not overflow.
+    const std::int64_t index = lua_gettop(L) >= 1 ? static_cast<std::int64_t>(IntegerArgument(L, 1)) - 1 : 0;
+    if (index < 0 || index >= static_cast<std::int64_t>(state.communicators.size())) {
+        ReportMessage(L, "PTT out of range");
+        lua_pushinteger(L, 0);
+        return 1;
+    }
+    void* communicator = state.communicators[static_cast<std::size_t>(index)];
+    const RadioApiTable& api = state.radioApi;
+    if (api.slots[RadioApiTable::kPushToTalkSlot] == nullptr || state.intercomDevice == nullptr ||
+        communicator == nullptr) {
+        lua_pushinteger(L, 0);
+        return 1;
+    }
+    api.SetAsCurrent(communicator);
+    api.PushToTalk(state.intercomDevice, true);
+    lua_pushinteger(L, 1);
+    return 1;
+}
+
+int EOapp(lua_State*) {
+    return 0;
+}
+
+} // namespace Mervox
