@@ -6,13 +6,12 @@
 // The aircraft is held captive: every frame the host feeds the same state
 // (no velocity, no rotation, level attitude, 500 m above the surface, in
 // ISA sea-level air: 288.15 K, 1.225 kg/m³) whatever forces the plug-in
-// reports. It first shows the rotor at rest after a cold start, then the
-// first two seconds after a hot start, then raises the collective in steps through
-// the collective axis command (2087, value v gives collective (1 − v) / 2).
-// Once per simulated second it prints the collective, the main and tail rotor
-// speeds (parameters 8 and 108), the main-rotor thrust (the first component
-// the plug-in pushes, the last one the host receives) and the side force of
-// the tail-rotor components. At the end it prints the collective at which the
+// reports. It hands over an internal fuel load, first shows the rotor at
+// rest after a cold start, then the first two seconds after a hot start,
+// then raises the collective in steps through the collective axis command (2087, value v gives collective (1
+// − v) / 2). Once per simulated second it prints the collective, the main and tail rotor speeds (parameters 8
+// and 108), the main-rotor thrust (the first component the plug-in pushes, the last one the host receives)
+// and the side force of the tail-rotor components. At the end it prints the collective at which the
 // main-rotor thrust balances the aircraft's weight.
 //
 // Axes and units: host body axes (x forward, y up, z right); newtons, metres,
@@ -56,6 +55,7 @@ struct Plugin {
     decltype(&ed_fm_add_local_moment) addLocalMoment = nullptr;
     decltype(&ed_fm_add_local_force_component) addForceComponent = nullptr;
     decltype(&ed_fm_change_mass) changeMass = nullptr;
+    decltype(&ed_fm_set_internal_fuel) setInternalFuel = nullptr;
     decltype(&ed_fm_set_command) setCommand = nullptr;
     decltype(&ed_fm_get_param) getParam = nullptr;
     decltype(&ed_fm_set_draw_args) setDrawArgs = nullptr;
@@ -89,6 +89,7 @@ bool ResolveAll(Plugin& p) {
     ok &= Resolve(p.library, "ed_fm_add_local_moment", p.addLocalMoment);
     ok &= Resolve(p.library, "ed_fm_add_local_force_component", p.addForceComponent);
     ok &= Resolve(p.library, "ed_fm_change_mass", p.changeMass);
+    ok &= Resolve(p.library, "ed_fm_set_internal_fuel", p.setInternalFuel);
     ok &= Resolve(p.library, "ed_fm_set_command", p.setCommand);
     ok &= Resolve(p.library, "ed_fm_get_param", p.getParam);
     ok &= Resolve(p.library, "ed_fm_set_draw_args", p.setDrawArgs);
@@ -116,6 +117,7 @@ constexpr double kPressure = 101325.0;     // Pa
 constexpr double kSpeedOfSound = 340.294;  // m/s
 constexpr double kHeightAboveGround = 500; // m, world y above a surface at 0
 constexpr double kGravity = 9.80665;       // m/s²
+constexpr double kInternalFuel = 1000.0; // internal fuel handed to the plug-in, split between the main tanks
 
 // The tail rotor's hub and a radius round it that holds all its force points
 // and none of the stabilator's (body axes, m).
@@ -265,6 +267,10 @@ int main(int argc, char** argv) {
     const long roundedFrames = std::lround(1.0 / dt);
     const int framesPerSecond = roundedFrames > 0 ? static_cast<int>(roundedFrames) : 1;
     double time = 0.0;
+
+    // The fuel load, handed over before the starts fill the main tanks from
+    // it: without fuel the engines of the hot start would run down.
+    plugin.setInternalFuel(kInternalFuel);
 
     // Cold start: the rotors stand still and lift nothing. The first frame
     // after configure only initialises the model.

@@ -9,5 +9,6 @@ class ElectricalSystem {
 public:
     ElectricalSystem();
 
-    CockpitApiTable api; // own copy of the host cockpit functions
+    CockpitApiTable api;   // own copy of the host cockpit functions
+    bool dcEssBus = false; // DC essential bus powered
 };

@@ -52,6 +52,20 @@ void StartSequence(bool hot) {
     wheelBrakeRight = 0.0;
     wheelBrakesBoth = 0.0;
 
+    engine1.SetEngineNumber(1);
+    engine2.SetEngineNumber(2);
+    if (hot) {
+        engine1.HotStart();
+        engine2.HotStart();
+        transmission.HotStart();
+        fuelSystem.HotStart();
+    } else {
+        engine1.ColdStart();
+        engine2.ColdStart();
+        transmission.ColdStart();
+        fuelSystem.ColdStart();
+    }
+
     pilotControls.Reset();
 
     // Rotor speeds in rev/min: at rest on a cold start, at nominal speed on a

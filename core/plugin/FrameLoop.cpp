@@ -12,8 +12,8 @@
 
 namespace {
 
-// Tail-rotor speed per main-rotor speed: the main rotor's speed in percent of
-// its 258 rev/min, times the tail rotor's 3319 rev/min nominal speed / 100.
+// Rotor speeds: the main rotor turns 2.58 rev/min per percent of its 258
+// rev/min nominal speed, the tail rotor 33.19 rev/min per percent of its 3319.
 constexpr double kMainRotorRpmPerPercent = 2.58;
 constexpr double kTailRotorRpmPerPercent = 33.19;
 
@@ -53,6 +53,39 @@ extern "C" void ed_fm_simulate(double dt) {
     state.magneticHeading = ReadCockpitNumber("FM_MAG_HDG");
     state.airspeed = state.airspeedState.velocity.Length();
 
+    // APU, powered by the DC essential bus of the previous frame.
+    apu.Update(dt, electricalSystem.dcEssBus);
+
+    // Torque demand per engine, %. Placeholder until the torque-required
+    // estimate is in: no demand, so engines at FLY run at their floor torque.
+    const double oat = KelvinToCelsius(state.temperature);
+    const double torqueRequired = 0.0;
+
+    // Torque split: an engine that cannot deliver its share hands the
+    // excess to the other; only one of the two corrections applies. The
+    // maximum torques are those of the previous frame.
+    double demand1 = torqueRequired;
+    double demand2 = torqueRequired;
+    const double max1 = engine1.GetMaxTorque();
+    const double max2 = engine2.GetMaxTorque();
+    if (demand1 > max1) {
+        demand2 += demand1 - max1;
+    } else if (demand2 > max2) {
+        demand1 += demand2 - max2;
+    }
+
+    // Engines: engine 1 sees engine 2's NG of the previous frame, engine 2
+    // engine 1's NG of this one. No pressure altitude reaches them.
+    const double altitudeFt = 0.0;
+    engine1.Update(dt, electricalSystem.dcEssBus, oat, altitudeFt, apu.GetRpmFraction(), demand1,
+                   fuelSystem.fuelAvailable1, fuelSystem.fuelAvailable2, engine2.ng);
+    engine2.Update(dt, electricalSystem.dcEssBus, oat, altitudeFt, apu.GetRpmFraction(), demand2,
+                   fuelSystem.fuelAvailable1, fuelSystem.fuelAvailable2, engine1.ng);
+
+    // Rotor speed follows the faster power turbine.
+    transmission.Update(dt, oat, engine1.np, engine2.np, engine1.combustion, engine2.combustion,
+                        engine1.powerLeverPosition, engine2.powerLeverPosition);
+
     // Hand-over into the model. Heading hold: while it is off the held angle
     // follows the heading, so it holds the heading it was engaged at.
     Helicopter::Tarvok_TailRotor& tailRotor = model.tailRotor;
@@ -63,7 +96,9 @@ extern "C" void ed_fm_simulate(double dt) {
     if (!tailRotor.headingHoldEnabled) {
         tailRotor.headingHoldAngle = static_cast<float>(state.magneticHeadingDegrees);
     }
-    // The tail rotor is geared to the main rotor.
+    // The main rotor is driven at the transmission's speed, the tail rotor
+    // geared to the main rotor.
+    model.mainRotor.targetRpm = transmission.rotorSpeed * kMainRotorRpmPerPercent;
     tailRotor.targetRpm = model.mainRotor.rpm / kMainRotorRpmPerPercent * kTailRotorRpmPerPercent;
 
     // The model's own step.
