@@ -8,11 +8,13 @@
 // ISA sea-level air: 288.15 K, 1.225 kg/m³) whatever forces the plug-in
 // reports. It hands over an internal fuel load, first shows the rotor at
 // rest after a cold start, then the first two seconds after a hot start,
-// then raises the collective in steps through the collective axis command (2087, value v gives collective (1
-// − v) / 2). Once per simulated second it prints the collective, the main and tail rotor speeds (parameters 8
-// and 108), the main-rotor thrust (the first component the plug-in pushes, the last one the host receives)
-// and the side force of the tail-rotor components. At the end it prints the collective at which the
-// main-rotor thrust balances the aircraft's weight.
+// then raises the collective in steps through the collective axis command
+// (2087, value v gives collective (1 − v) / 2). Once per simulated second it
+// prints the collective, the main and tail rotor speeds (parameters 8 and
+// 108), the main-rotor thrust (the first component the plug-in pushes, the
+// last one the host receives) and the side force of the tail-rotor
+// components. At the end it prints the collective at which the main-rotor
+// thrust balances the aircraft's weight.
 //
 // Axes and units: host body axes (x forward, y up, z right); newtons, metres,
 // kilograms, seconds, rev/min.
