@@ -130,9 +130,11 @@ public:
     void UpdateOilTemperature(double dt, double oatC);
     void UpdateOilPressure(double dt);
 
-private:
-    // The torque demand of about 0.1 s ago, after adding the newest.
+    // Adds the newest torque demand to the history (at most
+    // kDemandHistoryLimit entries) and returns the one of about 0.1 s ago.
     double DelayedDemand(double dt, double torqueDemand);
+
+private:
     // Shutdown case of the gas generator: target and sounds.
     void Shutdown(double& target, double& rate);
     void Write(Parameter parameter, double value) const;

@@ -7,6 +7,7 @@
 #include "core/MathUtil.h"
 #include "core/plugin/CockpitAccess.h"
 #include "core/plugin/Globals.h"
+#include "core/plugin/TorqueSplit.h"
 
 #include <cmath>
 
@@ -61,25 +62,16 @@ extern "C" void ed_fm_simulate(double dt) {
     const double oat = KelvinToCelsius(state.temperature);
     const double torqueRequired = 0.0;
 
-    // Torque split: an engine that cannot deliver its share hands the
-    // excess to the other; only one of the two corrections applies. The
-    // maximum torques are those of the previous frame.
-    double demand1 = torqueRequired;
-    double demand2 = torqueRequired;
-    const double max1 = engine1.GetMaxTorque();
-    const double max2 = engine2.GetMaxTorque();
-    if (demand1 > max1) {
-        demand2 += demand1 - max1;
-    } else if (demand2 > max2) {
-        demand1 += demand2 - max2;
-    }
+    // Torque split, with the engines' maximum torques of the previous frame.
+    const TorqueDemands demands =
+        SplitTorqueDemand(torqueRequired, engine1.GetMaxTorque(), engine2.GetMaxTorque());
 
     // Engines: engine 1 sees engine 2's NG of the previous frame, engine 2
     // engine 1's NG of this one. No pressure altitude reaches them.
     const double altitudeFt = 0.0;
-    engine1.Update(dt, electricalSystem.dcEssBus, oat, altitudeFt, apu.GetRpmFraction(), demand1,
+    engine1.Update(dt, electricalSystem.dcEssBus, oat, altitudeFt, apu.GetRpmFraction(), demands.demand1,
                    fuelSystem.fuelAvailable1, fuelSystem.fuelAvailable2, engine2.ng);
-    engine2.Update(dt, electricalSystem.dcEssBus, oat, altitudeFt, apu.GetRpmFraction(), demand2,
+    engine2.Update(dt, electricalSystem.dcEssBus, oat, altitudeFt, apu.GetRpmFraction(), demands.demand2,
                    fuelSystem.fuelAvailable1, fuelSystem.fuelAvailable2, engine1.ng);
 
     // Rotor speed follows the faster power turbine.
