@@ -1,5 +1,7 @@
 #include "systems/Apu.h"
 
+#include <cmath>
+
 #include "core/MathUtil.h"
 #include "systems/SystemHelpers.h"
 
@@ -13,6 +15,11 @@ constexpr double kLightOn = 85.0;       // %, "CAP_APU" is lit above this
 Apu::Apu() : api(GetCockpitApi()) {}
 
 void Apu::Update(double dt, bool powered) {
+    // A frame time that is no finite number advances nothing (a speed that is
+    // no number would never spool again).
+    if (!std::isfinite(dt)) {
+        return;
+    }
     void* const start = api.GetParameterHandle("SND_INST_APU_START");
     void* const shutoff = api.GetParameterHandle("SND_INST_APU_SHUTOFF");
     void* const running = api.GetParameterHandle("SND_CONT_APU");

@@ -114,6 +114,11 @@ void Engine::BindParameters() {
 
 void Engine::Update(double dt, bool powered, double oatC, double altitudeFt, double apuRpmFraction,
                     double torqueDemand, bool fuelAvailable1, bool fuelAvailable2, double otherEngineNg) {
+    // A frame time that is no finite number advances nothing: every rate
+    // would turn it into a speed or temperature that is no number for good.
+    if (!std::isfinite(dt)) {
+        return;
+    }
     // Fuel at the engine: engine 1 feeds from the left main tank, engine 2
     // from the right one; cross-feed takes the opposite tank.
     const bool ownTank = engineNumber == 2 ? fuelAvailable2 : fuelAvailable1;

@@ -1,6 +1,7 @@
 #include "systems/Transmission.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/MathUtil.h"
 #include "helicopter/HelicopterModel.h"
@@ -42,6 +43,10 @@ void Transmission::HotStart() {
 
 void Transmission::Update(double dt, double oatC, double np1, double np2, bool lit1, bool lit2, double lever1,
                           double lever2) {
+    // A frame time that is no finite number advances nothing.
+    if (!std::isfinite(dt)) {
+        return;
+    }
     engineRunning = lit1 || lit2;
     maxPowerLever = std::max(lever1, lever2);
     UpdateRotorSpeed(dt, std::max(np1, np2));

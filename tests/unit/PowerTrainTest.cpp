@@ -254,3 +254,35 @@ TEST(PowerTrainChain, AColdStartSpinsTheEnginesUpAndTheRotorFollows) {
     EXPECT_EQ(ReadCockpitNumber("MCP_1ENGOUT"), 0.0);
     EXPECT_EQ(ReadCockpitNumber("MCP_2ENGOUT"), 0.0);
 }
+
+// A frame time that is no finite number leaves the APU, the engines and the
+// transmission as they were, and the next proper frame goes on from there.
+TEST(PowerTrainChain, AFrameTimeThatIsNoNumberAdvancesNothing) {
+    Apu apuUnit;
+    Engine engine;
+    Transmission drive;
+    engine.SetEngineNumber(1);
+    engine.HotStart();
+    engine.SetPowerLeverOff(); // running down: every quantity moves
+    drive.HotStart();
+    apuUnit.SetControlSwitch(true);
+    apuUnit.rpm = 50.0;
+
+    for (const double dt : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity()}) {
+        apuUnit.Update(dt, true);
+        engine.Update(dt, true, 15.0, 0.0, 0.5, 40.0, true, true, 0.0);
+        drive.Update(dt, 15.0, 0.0, 0.0, false, false, 0.0, 0.0);
+        EXPECT_EQ(apuUnit.rpm, 50.0) << dt;
+        EXPECT_EQ(engine.ng, 88.5) << dt;
+        EXPECT_EQ(engine.tgt, 750.0) << dt;
+        EXPECT_TRUE(engine.torqueDemandHistory.empty()) << dt;
+        EXPECT_EQ(drive.rotorSpeed, 100.0) << dt;
+    }
+    apuUnit.Update(0.1, true);
+    engine.Update(0.1, true, 15.0, 0.0, 0.5, 40.0, true, true, 0.0);
+    drive.Update(0.1, 15.0, engine.np, 0.0, engine.combustion, false, 0.0, 0.0);
+    EXPECT_DOUBLE_EQ(apuUnit.rpm, 51.3);
+    EXPECT_DOUBLE_EQ(engine.ng, 88.2);
+    EXPECT_DOUBLE_EQ(drive.rotorSpeed, 99.5);
+}
