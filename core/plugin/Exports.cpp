@@ -58,11 +58,14 @@ void StartSequence(bool hot) {
         engine1.HotStart();
         engine2.HotStart();
         transmission.HotStart();
-        fuelSystem.HotStart();
     } else {
         engine1.ColdStart();
         engine2.ColdStart();
         transmission.ColdStart();
+    }
+    if (hot) {
+        fuelSystem.HotStart();
+    } else {
         fuelSystem.ColdStart();
     }
 
