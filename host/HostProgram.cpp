@@ -6,22 +6,29 @@
 // The aircraft is held captive: every frame the host feeds the same state
 // (no velocity, no rotation, level attitude, 500 m above the surface, in
 // ISA sea-level air: 288.15 K, 1.225 kg/m³) whatever forces the plug-in
-// reports. It first shows the rotor at rest after a cold start, then the
-// first two seconds after a hot start, then raises the collective in steps through
-// the collective axis command (2087, value v gives collective (1 − v) / 2).
-// Once per simulated second it prints the collective, the main and tail rotor
-// speeds (parameters 8 and 108), the main-rotor thrust (the first component
-// the plug-in pushes, the last one the host receives) and the side force of
-// the tail-rotor components. At the end it prints the collective at which the
-// main-rotor thrust balances the aircraft's weight.
+// reports. It hands over an internal fuel load, first shows the rotor at
+// rest after a cold start, then the first two seconds after a hot start,
+// then raises the collective in steps through the collective axis command
+// (2087, value v gives collective (1 − v) / 2). Once per simulated second it
+// prints the collective, the main and tail rotor speeds (parameters 8 and
+// 108), the main-rotor thrust (the first component the plug-in pushes, the
+// last one the host receives) and the side force of the tail-rotor
+// components. At the end it prints the collective at which the main-rotor
+// thrust balances the aircraft's weight.
 //
 // Axes and units: host body axes (x forward, y up, z right); newtons, metres,
 // kilograms, seconds, rev/min.
 //
-// Usage: tarvok_host [--plugin PATH] [--dt SECONDS] [--mass KG]
+// Usage: tarvok_host [--plugin PATH] [--dt SECONDS] [--mass KG] [--plugin-log FILE]
 //   --plugin  the plug-in to load (default: Tarvok.so beside this program)
 //   --dt      frame time in seconds (default 0.01)
 //   --mass    aircraft mass in kilograms (default 7000)
+//   --plugin-log  where the plug-in's own console lines go (default: discarded)
+//
+// The plug-in prints its diagnostics on the process's standard output (its
+// network link announces "Accepting..." every frame while no client is
+// connected). The host's report keeps the terminal; the plug-in's standard
+// output is sent to --plugin-log.
 
 #include "core/plugin/Exports.h"
 
@@ -35,6 +42,9 @@
 #include <vector>
 
 namespace {
+
+// Where the host writes its report: the terminal it was started from.
+FILE* report = stdout;
 
 // The plug-in's functions, resolved by name.
 struct Plugin {
@@ -56,6 +66,7 @@ struct Plugin {
     decltype(&ed_fm_add_local_moment) addLocalMoment = nullptr;
     decltype(&ed_fm_add_local_force_component) addForceComponent = nullptr;
     decltype(&ed_fm_change_mass) changeMass = nullptr;
+    decltype(&ed_fm_set_internal_fuel) setInternalFuel = nullptr;
     decltype(&ed_fm_set_command) setCommand = nullptr;
     decltype(&ed_fm_get_param) getParam = nullptr;
     decltype(&ed_fm_set_draw_args) setDrawArgs = nullptr;
@@ -89,6 +100,7 @@ bool ResolveAll(Plugin& p) {
     ok &= Resolve(p.library, "ed_fm_add_local_moment", p.addLocalMoment);
     ok &= Resolve(p.library, "ed_fm_add_local_force_component", p.addForceComponent);
     ok &= Resolve(p.library, "ed_fm_change_mass", p.changeMass);
+    ok &= Resolve(p.library, "ed_fm_set_internal_fuel", p.setInternalFuel);
     ok &= Resolve(p.library, "ed_fm_set_command", p.setCommand);
     ok &= Resolve(p.library, "ed_fm_get_param", p.getParam);
     ok &= Resolve(p.library, "ed_fm_set_draw_args", p.setDrawArgs);
@@ -116,6 +128,7 @@ constexpr double kPressure = 101325.0;     // Pa
 constexpr double kSpeedOfSound = 340.294;  // m/s
 constexpr double kHeightAboveGround = 500; // m, world y above a surface at 0
 constexpr double kGravity = 9.80665;       // m/s²
+constexpr double kInternalFuel = 1000.0; // internal fuel handed to the plug-in, split between the main tanks
 
 // The tail rotor's hub and a radius round it that holds all its force points
 // and none of the stabilator's (body axes, m).
@@ -188,7 +201,8 @@ FrameResult Frame(const Plugin& plugin, double dt, double mass, EdDrawArgument* 
 
 // What the host received in the last frame, component by component group.
 void PrintReceived(const FrameResult& r) {
-    std::printf(
+    std::fprintf(
+        report,
         "   received: %d force components: main rotor (%.0f, %.0f, %.0f) N at the hub (%.3f, %.3f, "
         "%.3f) m, %d tail-rotor points, %d stabilator points; total force (%.0f, %.0f, %.0f) N at the "
         "centre of mass, total moment (%.0f, %.0f, %.0f) N·m\n",
@@ -199,8 +213,8 @@ void PrintReceived(const FrameResult& r) {
 }
 
 void PrintLine(const Plugin& plugin, double time, const FrameResult& r) {
-    std::printf("%6.2f  %10.3f  %8.1f  %8.1f  %10.0f  %10.0f\n", time, plugin.getParam(9), plugin.getParam(8),
-                plugin.getParam(108), r.thrust[1], r.tailSideForce);
+    std::fprintf(report, "%6.2f  %10.3f  %8.1f  %8.1f  %10.0f  %10.0f\n", time, plugin.getParam(9),
+                 plugin.getParam(8), plugin.getParam(108), r.thrust[1], r.tailSideForce);
 }
 
 // The axis command value that sets the collective c (0 down .. 1 up).
@@ -211,10 +225,12 @@ float CollectiveCommand(double collective) {
 } // namespace
 
 int main(int argc, char** argv) {
+    report = stdout;
+    const char* pluginLog = "/dev/null";
     std::string pluginPath = ProgramDirectory() + "/Tarvok.so";
     double dt = 0.01;
     double mass = 7000.0;
-    const char* usage = "usage: %s [--plugin PATH] [--dt SECONDS] [--mass KG]\n";
+    const char* usage = "usage: %s [--plugin PATH] [--dt SECONDS] [--mass KG] [--plugin-log FILE]\n";
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--plugin") == 0 && i + 1 < argc) {
             pluginPath = argv[++i];
@@ -222,8 +238,10 @@ int main(int argc, char** argv) {
             dt = std::atof(argv[++i]);
         } else if (std::strcmp(argv[i], "--mass") == 0 && i + 1 < argc) {
             mass = std::atof(argv[++i]);
+        } else if (std::strcmp(argv[i], "--plugin-log") == 0 && i + 1 < argc) {
+            pluginLog = argv[++i];
         } else if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf(usage, argv[0]);
+            std::fprintf(report, usage, argv[0]);
             return 0;
         } else {
             std::fprintf(stderr, usage, argv[0]);
@@ -235,6 +253,17 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // The report keeps the terminal; the process's standard output, which the
+    // plug-in writes to, goes to the plug-in log from here on.
+    std::fflush(stdout);
+    const int reportFd = dup(STDOUT_FILENO);
+    FILE* const reportStream = reportFd >= 0 ? fdopen(reportFd, "w") : nullptr;
+    if (reportStream == nullptr || std::freopen(pluginLog, "w", stdout) == nullptr) {
+        std::fprintf(stderr, "tarvok_host: cannot send the plug-in's output to %s\n", pluginLog);
+        return 1;
+    }
+    report = reportStream;
+
     Plugin plugin;
     plugin.library = dlopen(pluginPath.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (plugin.library == nullptr) {
@@ -245,7 +274,7 @@ int main(int argc, char** argv) {
         dlclose(plugin.library);
         return 1;
     }
-    std::printf("loaded %s\n", pluginPath.c_str());
+    std::fprintf(report, "loaded %s\n", pluginPath.c_str());
 
     // The data install path of the aircraft, as the simulator hands it over.
     plugin.setInstallPath(ProgramDirectory().c_str());
@@ -253,12 +282,13 @@ int main(int argc, char** argv) {
     plugin.missionStart();
 
     const double weight = mass * kGravity;
-    std::printf("captive hover out of ground effect: ISA sea level (%.2f K, %.3f kg/m3), %.0f m above the "
-                "surface, at rest, level\n",
-                kTemperature, kDensity, kHeightAboveGround);
-    std::printf("mass %.0f kg, weight %.0f N; frames of %.4f s\n", mass, weight, dt);
-    std::printf("\n  time  collective  main rpm  tail rpm  main-rotor  tail-rotor\n");
-    std::printf("   (s)   (param 9)   (par 8) (par 108)  thrust (N)  side force (N)\n");
+    std::fprintf(report,
+                 "captive hover out of ground effect: ISA sea level (%.2f K, %.3f kg/m3), %.0f m above the "
+                 "surface, at rest, level\n",
+                 kTemperature, kDensity, kHeightAboveGround);
+    std::fprintf(report, "mass %.0f kg, weight %.0f N; frames of %.4f s\n", mass, weight, dt);
+    std::fprintf(report, "\n  time  collective  main rpm  tail rpm  main-rotor  tail-rotor\n");
+    std::fprintf(report, "   (s)   (param 9)   (par 8) (par 108)  thrust (N)  side force (N)\n");
 
     EdDrawArgument drawArgs[1000] = {};
     const std::size_t drawCount = sizeof(drawArgs) / sizeof(drawArgs[0]);
@@ -266,12 +296,16 @@ int main(int argc, char** argv) {
     const int framesPerSecond = roundedFrames > 0 ? static_cast<int>(roundedFrames) : 1;
     double time = 0.0;
 
+    // The fuel load, handed over before the starts fill the main tanks from
+    // it: without fuel the engines of the hot start would run down.
+    plugin.setInternalFuel(kInternalFuel);
+
     // Cold start: the rotors stand still and lift nothing. The first frame
     // after configure only initialises the model.
     plugin.coldStart();
     const double firstCollective = 0.30;
     plugin.setCommand(2087, CollectiveCommand(firstCollective));
-    std::printf("-- cold start, rotors at rest\n");
+    std::fprintf(report, "-- cold start, rotors at rest\n");
     FrameResult last;
     for (int frame = 1; frame <= framesPerSecond / 2; ++frame) {
         last = Frame(plugin, dt, mass, drawArgs, drawCount);
@@ -283,7 +317,7 @@ int main(int argc, char** argv) {
     // as the rotor's inputs and inflow settle.
     plugin.hotStart();
     plugin.setCommand(2087, CollectiveCommand(firstCollective));
-    std::printf("-- hot start, rotors at nominal speed\n");
+    std::fprintf(report, "-- hot start, rotors at nominal speed\n");
     const int quarter = framesPerSecond / 4 > 0 ? framesPerSecond / 4 : 1;
     for (int frame = 1; frame <= 2 * framesPerSecond; ++frame) {
         last = Frame(plugin, dt, mass, drawArgs, drawCount);
@@ -296,7 +330,7 @@ int main(int argc, char** argv) {
 
     // The sweep: the collective in steps, each held for a few seconds; the
     // thrust of each step's last frame is the settled one.
-    std::printf("-- collective sweep\n");
+    std::fprintf(report, "-- collective sweep\n");
     const double stepSize = 0.05;
     const int steps = 11;
     const int secondsPerStep = 3;
@@ -326,14 +360,16 @@ int main(int argc, char** argv) {
         if (t0 <= 0.0 && t1 >= 0.0 && t1 != t0) {
             const double hover =
                 sweptCollective[i - 1] + (sweptCollective[i] - sweptCollective[i - 1]) * (-t0) / (t1 - t0);
-            std::printf(
+            std::fprintf(
+                report,
                 "\nhover collective: %.3f (main-rotor thrust balances the weight of %.0f kg, %.0f N)\n",
                 hover, mass, weight);
             found = true;
         }
     }
     if (!found) {
-        std::printf(
+        std::fprintf(
+            report,
             "\nhover collective: not within %.2f..%.2f (main-rotor thrust %.0f..%.0f N, weight %.0f N)\n",
             sweptCollective.front(), sweptCollective.back(), settledThrust.front(), settledThrust.back(),
             weight);
@@ -344,6 +380,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tarvok_host: unloading failed: %s\n", dlerror());
         return 1;
     }
-    std::printf("released and unloaded\n");
+    std::fprintf(report, "released and unloaded\n");
     return 0;
 }

@@ -60,6 +60,43 @@ void SetBrake(double& brake, float value) {
     }
 }
 
+// Power lever: below −0.05 OFF, above 0.95 FLY, IDLE between (compared in
+// double); the raw value is kept as the lever position. A value that is no
+// number has no position and leaves the lever as it was.
+void SetPowerLever(Engine& engine, float value) {
+    if (std::isnan(value)) {
+        return;
+    }
+    const double position = static_cast<double>(value);
+    if (position < -0.05) {
+        engine.SetPowerLeverOff();
+    } else if (position > 0.95) {
+        engine.SetPowerLeverFly();
+    } else {
+        engine.SetPowerLeverIdle();
+    }
+    engine.powerLeverPosition = position;
+}
+
+// Fuel selector: open above 0.25, and above 0.75 on cross-feed from the
+// opposite main tank (compared in double); the fuel system learns the
+// engine's feed through its own cross-feed setter.
+void SetFuelSelector(Engine& engine, void (FuelSystem::*setFuelSystemCrossFeed)(bool), float value) {
+    const double position = static_cast<double>(value);
+    if (position > 0.25) {
+        engine.SetFuelSelectorOn();
+    } else {
+        engine.SetFuelSelectorOff();
+    }
+    if (position > 0.75) {
+        (fuelSystem.*setFuelSystemCrossFeed)(true);
+        engine.SetCrossFeed();
+    } else {
+        (fuelSystem.*setFuelSystemCrossFeed)(false);
+        engine.SetDirectFeed();
+    }
+}
+
 } // namespace
 
 extern "C" void ed_fm_set_command(int command, float value) {
@@ -100,6 +137,33 @@ extern "C" void ed_fm_set_command(int command, float value) {
     case 3017: // generator 2 switch
     case 3020:
         electricalSystem.SetGenerator2Switch(value);
+        break;
+    case 3023: // starter air source, both engines
+        engine1.SetAirSource(value);
+        engine2.SetAirSource(value);
+        break;
+    case 3024: // APU control switch
+        apu.SetControlSwitch(value > 0.0f);
+        break;
+    case 3028: // engine 1 power lever
+        SetPowerLever(engine1, value);
+        break;
+    case 3029: // engine 2 power lever
+        SetPowerLever(engine2, value);
+        break;
+    case 3030: // engine 1 fuel selector
+        SetFuelSelector(engine1, &FuelSystem::SetCrossFeed1, value);
+        break;
+    case 3031: // engine 2 fuel selector; the same switch drives the non-flight lighting and the PDU test
+        SetFuelSelector(engine2, &FuelSystem::SetCrossFeed2, value);
+        WriteCockpitNumber("NON_FLT_LIGHTING", static_cast<double>(value));
+        WriteCockpitNumber("PDU_TEST", static_cast<double>(value));
+        break;
+    case 3034: // engine 1 starter switch
+        engine1.SetStarterSwitch(value);
+        break;
+    case 3035: // engine 2 starter switch
+        engine2.SetStarterSwitch(value);
         break;
     case 3046: // refuelling probe switch
         damageModel.SetProbeSwitch(value > 0.0f);

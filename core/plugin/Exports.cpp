@@ -63,6 +63,17 @@ void StartSequence(bool hot) {
     wheelBrakeRight = 0.0;
     wheelBrakesBoth = 0.0;
 
+    engine1.SetEngineNumber(1);
+    engine2.SetEngineNumber(2);
+    if (hot) {
+        engine1.HotStart();
+        engine2.HotStart();
+        transmission.HotStart();
+    } else {
+        engine1.ColdStart();
+        engine2.ColdStart();
+        transmission.ColdStart();
+    }
     if (hot) {
         fuelSystem.HotStart();
     } else {

@@ -8,13 +8,14 @@
 #include "core/plugin/CockpitAccess.h"
 #include "core/plugin/DoorGunnerStep.h"
 #include "core/plugin/Globals.h"
+#include "core/plugin/TorqueSplit.h"
 
 #include <cmath>
 
 namespace {
 
-// Tail-rotor speed per main-rotor speed: the main rotor's speed in percent of
-// its 258 rev/min, times the tail rotor's 3319 rev/min nominal speed / 100.
+// Rotor speeds: the main rotor turns 2.58 rev/min per percent of its 258
+// rev/min nominal speed, the tail rotor 33.19 rev/min per percent of its 3319.
 constexpr double kMainRotorRpmPerPercent = 2.58;
 constexpr double kTailRotorRpmPerPercent = 33.19;
 
@@ -70,17 +71,34 @@ extern "C" void ed_fm_simulate(double dt) {
                               collective);
     stabilator.Update(dt, electricalSystem.dcEssBus);
 
-    // Fuel, fed by the engines' torques of the previous frame.
+    // Fuel, fed by the engines' torques of the previous frame; then the APU,
+    // powered by the DC essential bus of the previous frame.
     fuelSystem.Update(dt, engine1.torque, engine2.torque);
+    apu.Update(dt, electricalSystem.dcEssBus);
     WriteCockpitNumber("paramDebugAirspeed", 0.0);
 
     // Torque demand per engine, percent, with the correction factors of the
     // previous frame; then the factors for the next one, from the roll rate,
     // the pedals and the main rotor's thrust of the previous step.
-    [[maybe_unused]] const double oat = KelvinToCelsius(state.temperature);
-    [[maybe_unused]] const double torqueRequired =
-        powerRequiredChart.GetTorqueRequired(collective, transmission.rotorSpeed);
+    const double oat = KelvinToCelsius(state.temperature);
+    const double torqueRequired = powerRequiredChart.GetTorqueRequired(collective, transmission.rotorSpeed);
     powerRequiredChart.Evaluate(state.body.omega.x * radToDeg, pedalOutput, model.mainRotor.totalThrust);
+
+    // Torque split, with the engines' maximum torques of the previous frame.
+    const TorqueDemands demands =
+        SplitTorqueDemand(torqueRequired, engine1.GetMaxTorque(), engine2.GetMaxTorque());
+
+    // Engines: engine 1 sees engine 2's NG of the previous frame, engine 2
+    // engine 1's NG of this one. No pressure altitude reaches them.
+    const double altitudeFt = 0.0;
+    engine1.Update(dt, electricalSystem.dcEssBus, oat, altitudeFt, apu.GetRpmFraction(), demands.demand1,
+                   fuelSystem.fuelAvailable1, fuelSystem.fuelAvailable2, engine2.ng);
+    engine2.Update(dt, electricalSystem.dcEssBus, oat, altitudeFt, apu.GetRpmFraction(), demands.demand2,
+                   fuelSystem.fuelAvailable1, fuelSystem.fuelAvailable2, engine1.ng);
+
+    // Rotor speed follows the faster power turbine.
+    transmission.Update(dt, oat, engine1.np, engine2.np, engine1.combustion, engine2.combustion,
+                        engine1.powerLeverPosition, engine2.powerLeverPosition);
 
     // Electrical system: rotor speed as a fraction of nominal, APU speed in %.
     electricalSystem.Update(dt, static_cast<double>(model.mainRotor.rotorSpeedPercent) / 100.0, apu.rpm,
@@ -114,7 +132,9 @@ extern "C" void ed_fm_simulate(double dt) {
     const float stabilatorIncidence = static_cast<float>((stabilator.position + 1) * 20 - 5);
     model.leftStabilator.fixedAngleOfIncidence = stabilatorIncidence;
     model.rightStabilator.fixedAngleOfIncidence = stabilatorIncidence;
-    // The tail rotor is geared to the main rotor.
+    // The main rotor is driven at the transmission's speed, the tail rotor
+    // geared to the main rotor.
+    model.mainRotor.targetRpm = transmission.rotorSpeed * kMainRotorRpmPerPercent;
     tailRotor.targetRpm = model.mainRotor.rpm / kMainRotorRpmPerPercent * kTailRotorRpmPerPercent;
 
     // The model's own step.

@@ -43,6 +43,10 @@ extern "C" double ed_fm_get_param(unsigned index) {
         return 0.0;
     case 11:
         return 1.0;
+    case 101: // engine 1 power turbine speed, fraction
+        return engine1.np / 100.0;
+    case 103: // engine 1 gas generator speed, fraction
+        return engine1.GetNgFraction();
     case 108: // tail rotor speed, rev/min
         return model.tailRotor.rpm;
     case 109: // pedals, −1..1
@@ -51,6 +55,12 @@ extern "C" double ed_fm_get_param(unsigned index) {
         return 0.0;
     case 111:
         return 1.0;
+    case 203: // engine 2 gas generator speed, fraction
+        return engine2.GetNgFraction();
+    case 303: // governed rotor speed, fraction of nominal
+        return transmission.GetRotorSpeedFraction();
+    case 403: // APU speed, fraction
+        return apu.rpm / 100.0;
     case 2002:
         return 1.0;
     case 2006: // 0 once command 3052 has set the stabilator's flag

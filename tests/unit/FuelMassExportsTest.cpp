@@ -80,21 +80,27 @@ TEST(FuelFrame, FuelBurnedInAFrameBecomesThePendingMassChange) {
     double deltaMass = 0.0;
     ASSERT_TRUE(ChangeMass(deltaMass));
 
-    // The fuel system runs on the engines' torques as they stand.
+    // The fuel system runs on the engines' torques of the previous frame:
+    // the engines set their own later in the frame.
     engine1.torque = 100.0;
     engine2.torque = 50.0;
     const double burn = (FuelSystem::FuelFlow(100.0) + FuelSystem::FuelFlow(50.0)) / 3600.0 * 0.5;
     ed_fm_simulate(0.5);
-    ed_fm_simulate(0.5);
-    EXPECT_EQ(fuelSystem.GetFuelBurned(), 0.0); // handed on at the end of each frame
-    EXPECT_DOUBLE_EQ(massProperties.pendingMassDelta, 2.0 * burn);
-    EXPECT_DOUBLE_EQ(ed_fm_get_internal_fuel(), 2000.0 - 2.0 * burn);
+    EXPECT_EQ(fuelSystem.GetFuelBurned(), 0.0); // handed on at the end of the frame
+    EXPECT_DOUBLE_EQ(massProperties.pendingMassDelta, burn);
+    EXPECT_DOUBLE_EQ(ed_fm_get_internal_fuel(), 2000.0 - burn);
     EXPECT_EQ(ReadCockpitNumber("E1_FUEL_FLOW"), FuelSystem::FuelFlow(100.0));
     EXPECT_EQ(ReadCockpitNumber("E2_FUEL_FLOW"), FuelSystem::FuelFlow(50.0));
 
+    // The next frame burns at the torques the engines left.
+    const double next =
+        (FuelSystem::FuelFlow(engine1.torque) + FuelSystem::FuelFlow(engine2.torque)) / 3600.0 * 0.5;
+    ed_fm_simulate(0.5);
+    EXPECT_DOUBLE_EQ(massProperties.pendingMassDelta, burn + next);
+
     deltaMass = 0.0;
     ASSERT_TRUE(ChangeMass(deltaMass));
-    EXPECT_DOUBLE_EQ(deltaMass, -2.0 * burn);
+    EXPECT_DOUBLE_EQ(deltaMass, -(burn + next));
 }
 
 TEST(FuelFrame, ColdStartStopsTheFeedUntilTheFirstFrame) {

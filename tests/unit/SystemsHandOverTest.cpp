@@ -108,12 +108,19 @@ TEST(SystemsHandOver, TheElectricalSystemGetsRotorSpeedApuSpeedAndWeightOnWheels
             << c.rotorSpeedPercent << " " << c.weightOnWheels;
     }
 
+    // The APU steps before the electrical system: a running APU (switch on,
+    // full speed) carries its generator; one spooling down from 90 % has
+    // just dropped below the generator's 90 % when the electrical system
+    // looks at it.
     ed_fm_set_command(3015, 1.0f);
-    apu.rpm = 90.0;
+    ed_fm_set_command(3024, 1.0f);
+    apu.rpm = 100.0;
     ed_fm_simulate(0.01);
     EXPECT_EQ(ReadCockpitNumber("APU_GEN_ON"), 1.0);
-    apu.rpm = 89.9;
+    ed_fm_set_command(3024, 0.0f);
+    apu.rpm = 90.0;
     ed_fm_simulate(0.01);
+    EXPECT_LT(apu.rpm, 90.0);
     EXPECT_EQ(ReadCockpitNumber("APU_GEN_ON"), 0.0);
 }
 
