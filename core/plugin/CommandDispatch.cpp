@@ -156,8 +156,12 @@ extern "C" void ed_fm_set_command(int command, float value) {
         break;
     case 3031: // engine 2 fuel selector; the same switch drives the non-flight lighting and the PDU test
         SetFuelSelector(engine2, &FuelSystem::SetCrossFeed2, value);
-        WriteCockpitNumber("NON_FLT_LIGHTING", static_cast<double>(value));
-        WriteCockpitNumber("PDU_TEST", static_cast<double>(value));
+        // A value that is no finite number is not handed on to the cockpit:
+        // both parameters keep what they held.
+        if (std::isfinite(value)) {
+            WriteCockpitNumber("NON_FLT_LIGHTING", static_cast<double>(value));
+            WriteCockpitNumber("PDU_TEST", static_cast<double>(value));
+        }
         break;
     case 3034: // engine 1 starter switch
         engine1.SetStarterSwitch(value);

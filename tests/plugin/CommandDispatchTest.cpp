@@ -223,9 +223,9 @@ TEST_F(CommandDispatch, NumbersOutsideTheTableChangeNothing) {
     EXPECT_EQ(param(2021), 0.0);
 }
 
-// A value that is not a number leaves its axis, trim or brake as it was; an
-// infinite axis value is full travel on its side. No control output becomes
-// NaN.
+// A value that is not a number leaves its axis, trim or brake as it was, and
+// is not echoed to the cockpit; an infinite axis value is full travel on its
+// side. No control output becomes NaN.
 TEST_F(CommandDispatch, NonFiniteValuesLeaveNoNaN) {
     ConfigureAndStart();
     command(2001, 0.3f);
@@ -235,9 +235,14 @@ TEST_F(CommandDispatch, NonFiniteValuesLeaveNoNaN) {
     command(4017, 0.25f);
     command(3100, 0.5f);
     Frame();
-    for (int number : {2001, 2002, 2003, 2087, 4017, 4018, 4019, 4020, 3100, 3102, 3103, 3104}) {
+    command(3031, 0.5f); // engine 2 fuel selector, also lighting and PDU test
+    for (int number : {2001, 2002, 2003, 2087, 4017, 4018, 4019, 4020, 3100, 3102, 3103, 3104, 3031}) {
         command(number, kNaN);
     }
+    command(3031, kInf);
+    command(3031, -kInf);
+    EXPECT_EQ(cockpit.Number("NON_FLT_LIGHTING", kNaN), 0.5);
+    EXPECT_EQ(cockpit.Number("PDU_TEST", kNaN), 0.5);
     Frame();
     EXPECT_NEAR(cockpit.Number("PITCH_INPUT"), 0.55, 1e-6);
     EXPECT_NEAR(cockpit.Number("ROLL_INPUT"), -0.2, 1e-6);
