@@ -22,9 +22,17 @@ constexpr const char* kSelfLinkChunk = "return GetSelf().link";
 constexpr const char* kDeviceLinkTextChunk = "return string.sub(tostring(GetDevice(%d).link) , 10)\n";
 
 // An id, count or number argument: a value that is not a number reads as 0;
-// the value is used as a 32-bit signed integer.
+// the value, truncated toward zero, is used as a 32-bit signed integer (its
+// low 32 bits). A number beyond the 64-bit range, NaN and the infinities
+// included, has no integer value and reads as 0 too; it is never converted,
+// since that conversion is undefined.
 std::int32_t IntegerArgument(lua_State* L, int index) {
-    return static_cast<std::int32_t>(lua_tointeger(L, index));
+    const lua_Number value = lua_tonumber(L, index);
+    constexpr lua_Number kLimit = 9223372036854775808.0; // 2^63
+    if (!(value >= -kLimit && value < kLimit)) {
+        return 0;
+    }
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(value));
 }
 
 // Runs the chunk and leaves exactly one value on top of the stack: the

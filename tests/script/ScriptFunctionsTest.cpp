@@ -164,6 +164,10 @@ TEST_F(ScriptModule, SetupAnswersEachFailureWithItsCodeAndTwoMessages) {
          "getDCbus elec 2\nconnect_electric mute elec.dc2\ngetCommunicator mute\n"},
         // The texts are read after the ids: a 32-bit id of 2^32 is 0.
         {"Mervox.Setup(4294967296, 20, 30)", -1, ""},
+        // A number without an integer value reads as 0.
+        {"Mervox.Setup(0/0, 20, 30)", -1, ""},
+        {"Mervox.Setup(10, math.huge, 30)", -1, ""},
+        {"Mervox.Setup(10, 20, -2^70)", -1, ""},
     };
     for (const Case& c : cases) {
         host.messages.clear();
@@ -226,8 +230,11 @@ TEST_F(ScriptModule, SetupRadiosWiresListsAndKeysEachRadio) {
     EXPECT_EQ(Calls("return Mervox.PTT()", {"1"}), "setAsCurrent uhf.comm\npushToTalk ics 1\n");
     EXPECT_EQ(Calls("return Mervox.PTT(3, 'extra')", {"1"}), "setAsCurrent fm.comm\npushToTalk ics 1\n");
     EXPECT_EQ(Calls("return Mervox.PTT('2')", {"1"}), "setAsCurrent vhf.comm\npushToTalk ics 1\n");
+    // The number is used by its low 32 bits: 2^32 + 3 is 3.
+    EXPECT_EQ(Calls("return Mervox.PTT(4294967299)", {"1"}), "setAsCurrent fm.comm\npushToTalk ics 1\n");
 
-    for (const char* outOfRange : {"0", "nil", "4", "-1", "'first'", "-2147483648", "2147483648"}) {
+    for (const char* outOfRange :
+         {"0", "nil", "4", "-1", "'first'", "-2147483648", "2147483648", "0/0", "math.huge", "-math.huge"}) {
         host.messages.clear();
         testing::internal::CaptureStdout();
         EXPECT_EQ(Calls(std::string("return Mervox.PTT(") + outOfRange + ")", {"0"}), "") << outOfRange;
@@ -272,6 +279,7 @@ TEST_F(ScriptModule, SetupRadiosFailures) {
         {"Mervox.SetupRadios(30, 0, 1, 10)", {"-1"}, "", InitError(-1)},
         {"Mervox.SetupRadios(30, 20, 0, 10)", {"-1"}, "", InitError(-1)},
         {"Mervox.SetupRadios(30, 20)", {"-1"}, "", InitError(-1)},
+        {"Mervox.SetupRadios(30, 20, 0/0, 10)", {"-1"}, "", InitError(-1)},
         // No DC bus 2: the error comes with the first radio found.
         {"Mervox.SetupRadios(31, 20, 2, 10, 11)", {"-3"}, "getDCbus dead 2\n", InitError(-3)},
         {"Mervox.SetupRadios(31, 20, 2, 99, 11)", {"-3"}, "getDCbus dead 2\n", missingFirstThenNoBus},
