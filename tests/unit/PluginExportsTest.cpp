@@ -125,6 +125,33 @@ TEST(HostStateInput, GearFeedbackOutsideTheFourLegsWritesNothing) {
     EXPECT_EQ(flightState->gear[2].actingForce.x, 0.0);
 }
 
+TEST(HostStateInput, MassStateWaitsForTheModelAndNoSetterNeedsAState) {
+    HelicopterModel* const model = helicopterModel;
+    helicopterModel = nullptr;
+    ed_fm_set_current_mass_state(7000, 0.1, 0.2, 0.3, 1, 2, 3);
+    EXPECT_EQ(flightState->massState.mass, 0.0);
+    EXPECT_EQ(flightState->massState.centerOfMass.z, 0.0);
+    EXPECT_EQ(flightState->massState.momentOfInertia.x, 0.0);
+    helicopterModel = model;
+
+    FlightState* const state = flightState;
+    flightState = nullptr;
+    const EdSuspensionFeedback record = {{1, 2, 3}, {0, 0, 0}, {0, 0}};
+    ed_fm_set_atmosphere(0, 288.15, 340, 1.225, 101325, 0, 0, 0);
+    ed_fm_set_current_state(1, 2, 3, 4, 5, 6, 7, 150, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19);
+    SetBodyAxis(10, 1, 2, -2, 0.1, 0.2, 0.3);
+    ed_fm_set_current_mass_state(7000, 0.1, 0.2, 0.3, 1, 2, 3);
+    ed_fm_set_surface(100, 0, 0, 0, 1, 0);
+    ed_fm_suspension_feedback(0, &record);
+    flightState = state;
+    EXPECT_EQ(state->temperature, 0.0);
+    EXPECT_EQ(state->worldPosition.y, 0.0);
+    EXPECT_EQ(state->body.velocity.x, 0.0);
+    EXPECT_EQ(state->massState.mass, 0.0);
+    EXPECT_EQ(state->radarAltitude, 0.0);
+    EXPECT_EQ(state->gear[0].actingForce.y, 0.0);
+}
+
 TEST(FrameLoop, PublishesTheStateAndReadsWeightOnWheelsAndHeading) {
     ed_fm_set_atmosphere(0, 288.15, 340, 1.225, 101325, 0, 0, 0);
     SetBodyAxis(10, -1.5, 0.25, -2, 0, 0, 0);
