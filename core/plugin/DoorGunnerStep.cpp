@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ constexpr double kSlewRate = 300.0;           // gun slew rate, degrees per seco
 constexpr double kStowedElevation = 1.0;      // elevation of a gun taken out of the loop, degrees
 constexpr double kRightStowedAzimuth = -90.0; // right gun pointing forward, degrees
 constexpr double kLeftStowedAzimuth = 90.0;   // left gun pointing forward, degrees
+
 // Aims the gunner at the three fields from `first`, unless its flag field
 // is exactly "0". A record that ends before the gunner's flag, or before the
 // last of its coordinates, gives that gunner no target; fields beyond the
