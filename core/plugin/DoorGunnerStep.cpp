@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,14 +25,14 @@ constexpr double kSlewRate = 300.0;           // gun slew rate, degrees per seco
 constexpr double kStowedElevation = 1.0;      // elevation of a gun taken out of the loop, degrees
 constexpr double kRightStowedAzimuth = -90.0; // right gun pointing forward, degrees
 constexpr double kLeftStowedAzimuth = 90.0;   // left gun pointing forward, degrees
-// A record that carries targets holds at least fields 0 to 9.
-constexpr std::size_t kRecordFieldCount = 10;
 
 // Aims the gunner at the three fields from `first`, unless its flag field
-// is exactly "0".
+// is exactly "0". A record that ends before the gunner's flag, or before the
+// last of its coordinates, gives that gunner no target; fields beyond the
+// end are never read.
 void AimAtFields(DoorGunner& gunner, const std::vector<std::string>& fields, std::size_t flag,
                  std::size_t first, double dt) {
-    if (fields[flag] == "0") {
+    if (fields.size() <= flag || fields[flag] == "0" || fields.size() < first + 3) {
         gunner.targetValid = false;
         return;
     }
@@ -89,10 +90,10 @@ void UpdateDoorGunners(double dt) {
     leftDoorGunner.azimuthOffset = model.leftGunnerAzOffset;
     leftDoorGunner.elevationOffset = model.leftGunnerElOffset;
 
-    // Targets. A record too short to hold both gunners' fields carries no
-    // target at all: neither gunner aims at a part of one.
+    // Targets: an empty record gives neither gunner one; otherwise the right
+    // gunner aims first, then the left.
     const std::vector<std::string> fields = SplitString(networkLink.lastRecord, ',');
-    if (fields.size() < kRecordFieldCount) {
+    if (fields.empty()) {
         rightDoorGunner.targetValid = false;
         leftDoorGunner.targetValid = false;
     } else {

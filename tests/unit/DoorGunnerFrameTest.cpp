@@ -79,9 +79,14 @@ TEST_F(GunnerFrame, TheRecordDecidesWhichGunnerHasATarget) {
         {"a flag of 00 is a target", "00,0,0,0,10,0,0,0,0,0", true, false},
         {"a flag of blank 0 is a target", " 0,0,0,0,10,0,0,0,0,0", true, false},
         {"an empty flag is a target", ",0,0,0,10,0,0,0,0,0", true, false},
-        {"nine fields carry no target", "1,0,0,0,10,1,0,0,0", false, false},
-        {"five fields carry no target", "1,0,0,0,10", false, false},
-        {"a trailing comma adds no field", "1,0,0,0,10,1,0,0,0,", false, false},
+        // Short records: each gunner reads only its own fields, and one that
+        // would need a field beyond the end has no target.
+        {"six fields, left flag 0", "1,0,0,0,10,0", true, false},
+        {"nine fields: left coordinates cut short", "1,0,0,0,10,1,0,0,0", true, false},
+        {"a trailing comma adds no field", "1,0,0,0,10,1,0,0,0,", true, false},
+        {"five fields: no left flag", "1,0,0,0,10", true, false},
+        {"four fields: right coordinates cut short", "1,0,0,0", false, false},
+        {"one field", "1", false, false},
     };
     for (const Case& c : cases) {
         Frame(kBothTargets); // both valid before
