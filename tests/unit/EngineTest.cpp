@@ -466,3 +466,148 @@ TEST(Engine, TorqueRisesAtHalfTheRateItFalls) {
     EXPECT_EQ(engine.torque, 19.0);
     EXPECT_EQ(Param("E1_TRQ"), 19.0);
 }
+
+namespace {
+
+void SetParam(const char* name, double value) {
+    cockpitApi.SetParameterNumber(cockpitApi.GetParameterHandle(name), value);
+}
+
+} // namespace
+
+TEST(Engine, TorqueTargetsAndRatesOfEachCase) {
+    const double dt = 0.1;
+    const struct {
+        const char* what;
+        bool lit;
+        int32_t lever;
+        double leverPosition;
+        bool starter;
+        double ng;
+        double np;
+        double maxTorque;
+        double demand;
+        double torque;
+        double after;
+    } cases[] = {
+        // Lit below FLY: toward lerp(5, 19, lever) at the present torque per second.
+        {"idle, rising", true, Engine::IDLE, 0.5, false, 63.0, 70.0, 144.0, 0.0, 10.0,
+         10.0 + 10.0 * dt / 2.0},
+        {"idle, falling", true, Engine::IDLE, 0.5, false, 63.0, 70.0, 144.0, 0.0, 20.0, 20.0 - 20.0 * dt},
+        {"light-off: the lit rate replaces the starter's", true, Engine::IDLE, 0.0, true, 40.0, 2.0, 144.0,
+         0.0, 0.4, 0.4 + 0.4 * dt / 2.0},
+        // Not lit: the starter holds 0.5 % above 5 % NG, else toward 0.
+        {"starter above 5 % NG", false, Engine::OFF, 0.0, true, 10.0, 0.0, 0.0, 0.0, 0.0, 0.01 * dt / 2.0},
+        {"starter below 5 % NG", false, Engine::OFF, 0.0, true, 4.0, 0.0, 0.0, 0.0, 1.0, 1.0 - 0.5 * dt},
+        {"no starter", false, Engine::OFF, 0.0, false, 4.0, 0.0, 0.0, 0.0, 1.0, 0.0},
+        // Lit at FLY: the demand limited to 19..maxTorque (the upper bound
+        // tested first), times NP.
+        {"fly, demand within limits", true, Engine::FLY, 1.0, false, 90.0, 50.0, 144.0, 80.0, 39.0, 40.0},
+        {"fly, less available than the floor, small demand", true, Engine::FLY, 1.0, false, 90.0, 100.0, 10.0,
+         5.0, 18.0, 19.0},
+        {"fly, less available than the floor, larger demand", true, Engine::FLY, 1.0, false, 90.0, 50.0, 10.0,
+         15.0, 18.0, 18.0 - 60.0 * dt},
+    };
+    for (const auto& c : cases) {
+        Engine engine;
+        engine.SetEngineNumber(1);
+        engine.ColdStart();
+        engine.combustion = c.lit;
+        engine.powerLeverState = c.lever;
+        engine.powerLeverPosition = c.leverPosition;
+        engine.starterEngaged = c.starter;
+        engine.ng = c.ng;
+        engine.np = c.np;
+        engine.maxTorque = c.maxTorque;
+        engine.torque = c.torque;
+        engine.UpdateTorque(dt, c.demand);
+        EXPECT_DOUBLE_EQ(engine.torque, c.after) << c.what;
+        EXPECT_EQ(Param("E1_TRQ"), engine.torque) << c.what;
+    }
+}
+
+TEST(Engine, PowerTurbineStepIsReducedTowardTheGovernedSpeedOnly) {
+    // Lit at FLY with the gas generator's target at 90 %: the NP target is
+    // 100 × NG / 90. Full step 10 %/s × 0.1 s; reduced to 0.7 of it when
+    // falling toward a target above 100 or rising toward one of 100 or less.
+    const struct {
+        double np;
+        double ng;
+        double after;
+    } cases[] = {
+        {110.0, 94.5, 110.0 - 0.7 * 10.0 * 0.1}, // falling toward 105
+        {95.0, 94.5, 95.0 + 10.0 * 0.1},         // rising toward 105
+        {105.0, 81.0, 105.0 - 10.0 * 0.1},       // falling toward 90
+        {80.0, 81.0, 80.0 + 0.7 * 10.0 * 0.1},   // rising toward 90
+        {80.0, 90.0, 80.0 + 0.7 * 10.0 * 0.1},   // rising toward exactly 100
+    };
+    for (const auto& c : cases) {
+        Engine engine;
+        engine.SetEngineNumber(1);
+        engine.HotStart();
+        engine.ngTarget = 90.0;
+        engine.ng = c.ng;
+        engine.np = c.np;
+        engine.UpdatePowerTurbine(0.1);
+        EXPECT_EQ(engine.np, c.after) << "NP " << c.np << ", NG " << c.ng;
+    }
+}
+
+TEST_F(EngineStart, SoundTriggersAreReadBackAndClearedOnlyByTheOtherCases) {
+    // Cranking: "on" writes only over an exact 0, "off" only over an exact 1;
+    // the shutdown triggers are cleared here.
+    SetParam("SND_INST_ENG1_SHUTDOWN", 1.0);
+    SetParam("SND_INST_ENG1_SHUTDOWN_SHORT", 1.0);
+    SetParam("SND_INST_ENG1_COMBUST", 1.0);
+    SetParam("SND_INST_ENG1_STARTER", 0.5);
+    SetParam("SND_CONT_ENG1_STARTER_IDLE", 0.5);
+    Step(engine, in, 1);
+    EXPECT_EQ(Param("SND_INST_ENG1_SHUTDOWN"), 0.0);
+    EXPECT_EQ(Param("SND_INST_ENG1_SHUTDOWN_SHORT"), 0.0);
+    EXPECT_EQ(Param("SND_INST_ENG1_COMBUST"), 0.0);
+    EXPECT_EQ(Param("SND_INST_ENG1_STARTER"), 0.5);
+    EXPECT_EQ(Param("SND_CONT_ENG1_STARTER_IDLE"), 0.5);
+
+    // Power lost at 30 %: the short run-down sounds and stays on while the
+    // shutdown goes on.
+    engine.ng = 30.0;
+    SetParam("SND_INST_ENG1_STARTER", 1.0);
+    in.powered = false;
+    Step(engine, in, 1);
+    EXPECT_EQ(Param("SND_INST_ENG1_STARTER"), 0.0);
+    EXPECT_EQ(Param("SND_INST_ENG1_SHUTDOWN"), 0.0);
+    EXPECT_EQ(Param("SND_INST_ENG1_SHUTDOWN_SHORT"), 1.0);
+    Step(engine, in, 10);
+    EXPECT_EQ(Param("SND_INST_ENG1_SHUTDOWN_SHORT"), 1.0);
+
+    // The short one does not start while the long one reads on.
+    SetParam("SND_INST_ENG1_SHUTDOWN_SHORT", 0.0);
+    SetParam("SND_INST_ENG1_SHUTDOWN", 1.0);
+    Step(engine, in, 1);
+    EXPECT_EQ(Param("SND_INST_ENG1_SHUTDOWN_SHORT"), 0.0);
+    EXPECT_EQ(Param("SND_INST_ENG1_SHUTDOWN"), 1.0);
+}
+
+TEST(Engine, EachEngineWritesOnlyTheLightsOfItsNumber) {
+    const char* const lights[2][4] = {
+        {"CAP_1ENGSTARTER", "CAP_1ENGOILTEMP", "CAP_1ENGOILPRESS", "MCP_1ENGOUT"},
+        {"CAP_2ENGSTARTER", "CAP_2ENGOILTEMP", "CAP_2ENGOILPRESS", "MCP_2ENGOUT"},
+    };
+    // A cold engine: starter out, oil cool, no oil pressure, NG below 55 %.
+    const double expected[4] = {0.0, 0.0, 1.0, 1.0};
+    for (int number = 1; number <= 2; ++number) {
+        for (const auto& side : lights) {
+            for (const char* light : side) {
+                SetParam(light, 0.5);
+            }
+        }
+        Engine engine;
+        engine.SetEngineNumber(number);
+        engine.ColdStart();
+        Step(engine, Inputs{}, 1);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(Param(lights[number - 1][i]), expected[i]) << "engine " << number;
+            EXPECT_EQ(Param(lights[2 - number][i]), 0.5) << "engine " << number;
+        }
+    }
+}

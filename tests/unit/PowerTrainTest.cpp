@@ -287,3 +287,40 @@ TEST(PowerTrainChain, AFrameTimeThatIsNoNumberAdvancesNothing) {
     EXPECT_DOUBLE_EQ(engine.ng, 88.2);
     EXPECT_DOUBLE_EQ(drive.rotorSpeed, 99.5);
 }
+
+// Engine 1 runs first and sees engine 2's NG of the previous frame; engine 2
+// sees engine 1's NG of this frame. Shown with cross-bleed starter air, which
+// needs the other engine above 60 % NG.
+TEST(PowerTrainFrame, EachEngineSeesTheOtherEnginesNgInFrameOrder) {
+    ed_fm_set_internal_fuel(1000.0);
+    ed_fm_configure("");
+    ed_fm_hot_start();
+    ed_fm_set_atmosphere(0.0, 288.15, 340.294, 1.225, 101325.0, 0.0, 0.0, 0.0);
+    ed_fm_set_command(3023, -1.0f); // cross-bleed on both engines
+
+    // Engine 1 running up through 60 % in this frame; engine 2 cold with
+    // its starter switch on: it gets air from engine 1's new NG.
+    engine1.ng = 59.99;
+    engine2.ng = 0.0;
+    engine2.combustion = false;
+    ed_fm_set_command(3029, -1.0f);
+    ed_fm_set_command(3035, 1.0f);
+    ed_fm_simulate(0.01);
+    EXPECT_GT(engine1.ng, 60.0);
+    EXPECT_TRUE(engine2.starterEngaged);
+
+    // Engine 2 running down through 60 % in this frame; engine 1 cold with
+    // its starter switch on: it gets air from engine 2's NG before the fall.
+    ed_fm_hot_start();
+    engine1.ng = 0.0;
+    engine1.combustion = false;
+    ed_fm_set_command(3028, -1.0f);
+    ed_fm_set_command(3034, 1.0f);
+    engine2.ng = 60.02;
+    engine2.starterEngaged = false;
+    ed_fm_set_command(3029, -1.0f);
+    ed_fm_set_command(3035, 0.0f);
+    ed_fm_simulate(0.01);
+    EXPECT_LT(engine2.ng, 60.0);
+    EXPECT_TRUE(engine1.starterEngaged);
+}
