@@ -247,6 +247,20 @@ TEST_F(NetworkLinkTest, CloseEndsTheConnectionAndANewStartKeepsTheLastRecord) {
     EXPECT_EQ(link.lastRecord, "kept");
 }
 
+TEST_F(NetworkLinkTest, AnUnfinishedRecordDoesNotOutliveItsConnection) {
+    {
+        Client first(Start());
+        Accept();
+        SendAndDrain(first, "1,0,10,"); // no NUL: the record waits
+        EXPECT_EQ(link.pendingRecord, "1,0,10,");
+    }
+    link.Close();
+    Client second(Start());
+    Accept();
+    SendAndDrain(second, Bytes("fresh\0", 6));
+    EXPECT_EQ(link.lastRecord, "fresh");
+}
+
 TEST_F(NetworkLinkTest, ClosingBeforeAnyClientClosesOnlyTheListeningSocket) {
     Start();
     ::testing::internal::CaptureStdout();
