@@ -158,6 +158,21 @@ TEST(PowerTrainStarts, StartsNumberTheEnginesAndSetTheirState) {
     EXPECT_FALSE(transmission.engineRunning);
 }
 
+// The starts leave the APU and the torque corrections as they were.
+TEST(PowerTrainStarts, TheApuAndTheTorqueCorrectionsCarryOverAStart) {
+    ed_fm_configure("");
+    apu.SetControlSwitch(true);
+    apu.rpm = 57.5;
+    powerRequiredChart.Evaluate(60.0, 1.0, 0.0);
+    for (void (*start)() : {&ed_fm_cold_start, &ed_fm_hot_start, &ed_fm_hot_start_in_air}) {
+        start();
+        EXPECT_EQ(apu.rpm, 57.5);
+        EXPECT_TRUE(apu.controlSwitch);
+        EXPECT_DOUBLE_EQ(powerRequiredChart.rollRateFactor, 1.06);
+        EXPECT_DOUBLE_EQ(powerRequiredChart.pedalFactor, 0.8);
+    }
+}
+
 TEST(PowerTrainFrame, TheMainRotorIsDrivenAtTheTransmissionsSpeed) {
     ed_fm_set_internal_fuel(1000.0); // fuel for the main tanks
     ed_fm_configure("");
