@@ -120,9 +120,11 @@ TEST(TorqueSplit, AnEngineShortOfTorqueHandsTheExcessToTheOther) {
         double demand1;
         double demand2;
     } cases[] = {
-        {50.0, 40.0, 100.0, 50.0, 60.0}, {50.0, 100.0, 40.0, 60.0, 50.0},
+        {50.0, 40.0, 100.0, 50.0, 60.0},    {50.0, 100.0, 40.0, 60.0, 50.0},
         {50.0, 40.0, 40.0, 50.0, 60.0}, // only the first correction applies
-        {50.0, 50.0, 50.0, 50.0, 50.0},  {0.0, 0.0, 0.0, 0.0, 0.0},
+        {50.0, 50.0, 50.0, 50.0, 50.0},     {0.0, 0.0, 0.0, 0.0, 0.0},
+        {100.0, 60.0, 144.0, 100.0, 140.0}, // engine 1 short: engine 2 takes the rest
+        {100.0, 144.0, 15.0, 185.0, 100.0}, // engine 2 at idle: engine 1 takes the rest
     };
     for (const auto& c : cases) {
         const TorqueDemands d = SplitTorqueDemand(c.required, c.max1, c.max2);
@@ -156,6 +158,21 @@ TEST(PowerTrainStarts, StartsNumberTheEnginesAndSetTheirState) {
     EXPECT_FALSE(transmission.engineRunning);
 }
 
+// The starts leave the APU and the torque corrections as they were.
+TEST(PowerTrainStarts, TheApuAndTheTorqueCorrectionsCarryOverAStart) {
+    ed_fm_configure("");
+    apu.SetControlSwitch(true);
+    apu.rpm = 57.5;
+    powerRequiredChart.Evaluate(60.0, 1.0, 0.0);
+    for (void (*start)() : {&ed_fm_cold_start, &ed_fm_hot_start, &ed_fm_hot_start_in_air}) {
+        start();
+        EXPECT_EQ(apu.rpm, 57.5);
+        EXPECT_TRUE(apu.controlSwitch);
+        EXPECT_DOUBLE_EQ(powerRequiredChart.rollRateFactor, 1.06);
+        EXPECT_DOUBLE_EQ(powerRequiredChart.pedalFactor, 0.8);
+    }
+}
+
 TEST(PowerTrainFrame, TheMainRotorIsDrivenAtTheTransmissionsSpeed) {
     ed_fm_set_internal_fuel(1000.0); // fuel for the main tanks
     ed_fm_configure("");
@@ -181,6 +198,44 @@ TEST(PowerTrainFrame, TheMainRotorIsDrivenAtTheTransmissionsSpeed) {
     }
     EXPECT_NEAR(transmission.rotorSpeed, 95.0, 1e-9);
     EXPECT_EQ(helicopterModel->mainRotor.targetRpm, transmission.rotorSpeed * 2.58);
+}
+
+// The frame asks for the torque required before it refreshes the correction
+// factors: the first frame after load demands nothing (both factors are
+// still 0), and each later frame uses the factors of the one before, made
+// from the roll rate in degrees per second, the pedals and the main rotor's
+// thrust of the previous model step.
+TEST(PowerTrainFrame, TheTorqueDemandUsesTheCorrectionsOfThePreviousFrame) {
+    ed_fm_set_internal_fuel(1000.0);
+    ed_fm_configure("");
+    ed_fm_hot_start();
+    ed_fm_set_atmosphere(0.0, 288.15, 340.294, 1.225, 101325.0, 0.0, 0.0, 0.0);
+    const double rollRate = -20.0 / radToDeg; // rad/s
+    ed_fm_set_current_state_body_axis(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, rollRate, 0.5, 0.25, 0, 0, 0, 0, 0);
+    ed_fm_set_command(2087, 0.0f);  // collective half up
+    ed_fm_set_command(2003, -0.5f); // pedals off centre
+
+    ed_fm_simulate(0.01);
+    EXPECT_EQ(engine1.torqueDemandHistory.back(), 0.0);
+    EXPECT_EQ(engine2.torqueDemandHistory.back(), 0.0);
+    ASSERT_NE(pilotControls.pedalOutput, 0.0);
+
+    PowerRequiredChart expected;
+    for (int frame = 0; frame < 3; ++frame) {
+        expected.Evaluate(rollRate * radToDeg, pilotControls.pedalOutput,
+                          helicopterModel->mainRotor.totalThrust);
+        const double thrustBefore = helicopterModel->mainRotor.totalThrust;
+        const double rotorSpeedBefore = transmission.rotorSpeed;
+        ed_fm_simulate(0.01);
+        const double required = expected.GetTorqueRequired(pilotControls.collective, rotorSpeedBefore);
+        EXPECT_GT(required, 19.0) << frame;
+        // Below both engines' torque available: each is asked for all of it.
+        EXPECT_EQ(engine1.torqueDemandHistory.back(), required) << frame;
+        EXPECT_EQ(engine2.torqueDemandHistory.back(), required) << frame;
+        EXPECT_EQ(ReadCockpitNumber("DEBUG_FORCEZ"), (thrustBefore + 9.8) * -300.0) << frame;
+    }
+    EXPECT_NEAR(powerRequiredChart.rollRateFactor, 1.06, 1e-12);
+    EXPECT_NE(helicopterModel->mainRotor.totalThrust, 0.0);
 }
 
 // A start from cold with the APU, in the order and with the values the frame
