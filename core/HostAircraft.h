@@ -16,6 +16,9 @@ public:
     static constexpr int kWorldPositionSlot = 38;   // (self) → record of the aircraft in world axes
     static constexpr int kConnectionPointSlot = 39; // (self, point, flags) → record along aircraft axes
 
+    // Calls the operation at `slot` with no arguments besides the interface
+    // itself, ignoring its result; false when any link of the chain is missing.
+    static bool CallOperation(int slot);
     // The aircraft's world position record: its axes and origin in world axes.
     static bool ReadWorldPosition(float record[16]);
     // The position record of connection point `pointId` of the aircraft's

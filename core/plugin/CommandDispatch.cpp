@@ -8,9 +8,9 @@
 
 #include "core/plugin/Exports.h"
 
+#include "core/HostAircraft.h"
 #include "core/plugin/CockpitAccess.h"
 #include "core/plugin/Globals.h"
-#include "platform/LoadedModule.h"
 
 #include <cmath>
 
@@ -19,38 +19,12 @@ namespace {
 // Step of the cyclic trim hat on the main rotor's held attitudes, radians.
 constexpr double kHoldAttitudeStep = 0.005;
 
-// The host's aircraft interface is reached through cockpit::c_LA, a function
-// of the host's cockpit library that returns a pointer to the interface
-// object (or null when the host has none for this aircraft).
-const char* const kAircraftInterfaceName = "?c_LA@cockpit@@YAPEAVwAircraftInterface@@XZ";
-// Position (from 0) of the operation in the interface's virtual table that
-// command 1669 calls. It takes no arguments besides the object; its result
-// is not used.
+// Position (from 0) of the operation in the table of the host's aircraft
+// interface (cockpit::c_LA) that command 1669 calls. It takes no arguments
+// besides the object; its result is not used. A host library that is not
+// loaded, that lacks the function, or that gives no interface (or one without
+// a table) makes the command a no-op.
 constexpr int kAircraftOperationSlot = 113;
-
-using AircraftInterfaceFn = void* (*)();
-using AircraftOperationFn = void (*)(void* self);
-
-// Command 1669: asks the host for its aircraft interface and calls the
-// operation at kAircraftOperationSlot of its table. A host library that is
-// not loaded, that lacks the function, or that gives no interface (or one
-// without a table) makes this a no-op.
-void CallAircraftOperation() {
-    const LoadedModule cockpit(CockpitApiTable::kModuleName);
-    auto getInterface = reinterpret_cast<AircraftInterfaceFn>(cockpit.FindSymbol(kAircraftInterfaceName));
-    if (getInterface == nullptr) {
-        return;
-    }
-    void* aircraft = getInterface();
-    if (aircraft == nullptr) {
-        return;
-    }
-    void* const* table = *static_cast<void* const* const*>(aircraft);
-    if (table == nullptr || table[kAircraftOperationSlot] == nullptr) {
-        return;
-    }
-    reinterpret_cast<AircraftOperationFn>(table[kAircraftOperationSlot])(aircraft);
-}
 
 // A brake value from the host: only a finite number is taken; anything else
 // leaves the brake as it was.
@@ -111,7 +85,7 @@ extern "C" void ed_fm_set_command(int command, float value) {
 
     switch (command) {
     case 1669: // host aircraft operation; the value is not used
-        CallAircraftOperation();
+        HostAircraft::CallOperation(kAircraftOperationSlot);
         break;
     case 2001: // cyclic pitch axis
     case 2002: // cyclic roll axis

@@ -57,6 +57,9 @@ void Put(double* out, double value) {
 }
 
 // The steps that the cold and the hot start share; `hot` picks the variant.
+// The engines, the transmission, the fuel system, the stabilator and the AFCS
+// bind the cockpit-parameter handles of their per-frame updates here, so a
+// start must run before the first frame.
 void StartSequence(bool hot) {
     parkingBrake = 0.0;
     wheelBrakeLeft = 0.0;
@@ -79,7 +82,6 @@ void StartSequence(bool hot) {
     } else {
         fuelSystem.ColdStart();
     }
-    // The stabilator and the AFCS bind their cockpit-parameter handles here.
     if (hot) {
         electricalSystem.HotStart();
     } else {
