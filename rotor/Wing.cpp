@@ -40,13 +40,15 @@ void Wing::SetLength(double newLength) {
 
 void Wing::CreateSegments() {
     flightState = FlightState::GetInstance();
-    // A wing configured again replaces its segments rather than adding more;
-    // each new segment carries the wing's current polar.
-    segments.clear();
-    for (int32_t i = 0; i < segmentCount; ++i) {
+    // A segment keeps nothing from one evaluation to the next but its polar.
+    // Only the first segmentCount segments ever take part, so a wing
+    // configured again keeps the segments it has and adds only those still
+    // missing: the segments taking part are the same as if a whole new set
+    // had been appended, and the list does not grow with every configure.
+    // A new segment has the built-in polar until SetAirfoil.
+    for (int64_t i = static_cast<int64_t>(segments.size()); i < segmentCount; ++i) {
         std::unique_ptr<BladeSegment> segment = std::make_unique<BladeSegment>();
         segment->Init();
-        segment->SetAirfoil(airfoil);
         segments.push_back(std::move(segment));
     }
 }

@@ -32,8 +32,8 @@ public:
     virtual double GetChord(double y);
     virtual void SetLength(double newLength);
 
-    // Binds flightState and makes the segment list exactly segmentCount
-    // segments long (each Init'ed, carrying the wing's current polar).
+    // Binds flightState and adds Init'ed segments (built-in polar) until the
+    // list holds at least segmentCount; existing segments are kept.
     void CreateSegments();
     // Copies the table into airfoil and into the segments taking part.
     void SetAirfoil(AirfoilTable table);

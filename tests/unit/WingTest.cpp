@@ -153,3 +153,27 @@ TEST_F(WingTest, OnlyTheFirstSegmentCountSegmentsTakePart) {
     EXPECT_NE(wing.segments[4]->airfoil.cl.size(), 2u);
     EXPECT_EQ(wing.Calculate(true).size(), 4u);
 }
+
+TEST_F(WingTest, NewSegmentsStartWithTheBuiltInPolar) {
+    const std::vector<double> builtIn = Velmar::AirfoilTable().cl;
+    const Velmar::AirfoilTable flat = FlatPolar(0.4, 0.02);
+    // A polar given before the segments exist stays with the wing.
+    Wing fresh;
+    fresh.segmentCount = 4;
+    fresh.SetAirfoil(flat);
+    fresh.CreateSegments();
+    ASSERT_EQ(fresh.segments.size(), 4u);
+    for (const auto& s : fresh.segments) {
+        EXPECT_EQ(s->airfoil.cl, builtIn);
+    }
+    // Configured again with more segments: the first keep their polar, the
+    // added ones start with the built-in one.
+    fresh.SetAirfoil(flat);
+    fresh.segmentCount = 6;
+    fresh.CreateSegments();
+    ASSERT_EQ(fresh.segments.size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(fresh.segments[i]->airfoil.cl, i < 4 ? flat.cl : builtIn) << i;
+        EXPECT_EQ(fresh.segments[i]->flightState, state);
+    }
+}
