@@ -158,9 +158,11 @@ std::vector<BladeForceSample> RotorBlade::Calculate(double /*dt*/, bool recordSa
     }
 
     // Quasi-static flapping: flap moment against centrifugal stiffness. A
-    // stopped or massless blade has no stiffness and does not flap.
+    // stopped or massless blade has no stiffness and does not flap; a ratio
+    // that is not a number (a non-finite flap moment) leaves no flap either.
+    // An infinite ratio is bounded by the flap limit like any other.
     const double ratio = totalMoment / stiffness;
-    if (stiffness == 0.0 || !std::isfinite(ratio)) {
+    if (stiffness == 0.0 || std::isnan(ratio)) {
         flapAngle = 0.0f;
     } else {
         const double beta = ClampBetween(ratio, -flapLimit, flapLimit);

@@ -107,6 +107,19 @@ TEST_F(BladeSegmentTest, ForcesTurnWithTheInflowAngle) {
     EXPECT_NEAR(segment.drag, l * std::sin(aoi) + d * std::cos(aoi), 1e-9 * l);
     EXPECT_NEAR(segment.liftVector.Length(), l, 1e-9 * l);
     EXPECT_GT(segment.drag, 0.0);
+
+    // Both forces are turned by the axis-angle rotation about the section's
+    // normal, term by term, not by L·cos and L·sin directly.
+    const double liftMag = q * segment.cl * (100.0 * 100.0) * segment.GetTipLoss();
+    const double dragMag = q * segment.cd * (100.0 * 100.0);
+    const double sn = std::sin(segment.aoi);
+    const double cs = 1.0 - std::cos(segment.aoi);
+    EXPECT_EQ(segment.liftVector.x, sn * -liftMag);
+    EXPECT_EQ(segment.liftVector.y, liftMag + cs * -liftMag);
+    EXPECT_EQ(segment.dragVector.x, -dragMag + cs * dragMag);
+    EXPECT_EQ(segment.dragVector.y, sn * -dragMag);
+    EXPECT_EQ(segment.lift, segment.liftVector.y + segment.dragVector.y);
+    EXPECT_EQ(segment.drag, -(segment.liftVector.x + segment.dragVector.x));
 }
 
 TEST_F(BladeSegmentTest, NoSpeedNoForce) {

@@ -257,11 +257,26 @@ TEST_F(RotorBladeTest, FlapAngleConesTheNextPassInDegreesOfDegrees) {
     blade.ClearForceSamples();
     const std::vector<BladeForceSample> samples = blade.Calculate(0.02, true);
     const double cone = DegToRad(1.5 + RadToDeg(flap));
-    EXPECT_NEAR(samples[5].point.y, 5 * 0.8 * std::sin(cone), 1e-12);
-    EXPECT_NEAR(samples[5].point.z, 5 * 0.8 * std::cos(cone), 1e-12);
+    EXPECT_EQ(samples[5].point.y, 5 * 0.8 * std::sin(cone));
+    EXPECT_EQ(samples[5].point.z, 5 * 0.8 * std::cos(cone));
     const double lift = blade.segments[5].lift;
     EXPECT_NEAR(samples[5].force.y, lift * std::cos(cone), 1e-9 * lift);
     EXPECT_NEAR(samples[5].force.z, -lift * std::sin(cone), 1e-9 * lift);
+    // The force is turned by the axis-angle rotation about x, term by term:
+    // y = L + (1 − cos a)·(−L), z = sin a · L with a = −cone; not L·cos, −L·sin.
+    const double a = DegToRad(-(1.5 + RadToDeg(flap)));
+    EXPECT_EQ(samples[5].force.y, lift + (1.0 - std::cos(a)) * -lift);
+    EXPECT_EQ(samples[5].force.z, std::sin(a) * lift);
+}
+
+TEST_F(RotorBladeTest, FlapRatioOverflowIsHeldAtTheFlapLimit) {
+    // A nearly massless blade: the stiffness is tiny but not zero, so the flap
+    // ratio overflows to infinity and the flap limit bounds it.
+    blade.SetMass(1e-310);
+    blade.Calculate(0.02, true);
+    ASSERT_GE(blade.totalMoment, 1.0);
+    EXPECT_EQ(blade.flapAngle, static_cast<float>(RadToDeg(5.0)));
+    EXPECT_EQ(blade.GetFlappingAngle(), static_cast<float>(RadToDeg(blade.flapAngle)));
 }
 
 TEST_F(RotorBladeTest, ConeAngleRules) {
