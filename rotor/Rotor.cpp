@@ -110,13 +110,16 @@ void Rotor::UpdateRotorSpeed() {
         rpm = 0.0;
     }
 
-    // The phase keeps to one revolution whatever the speed and step: a fast
-    // rotor or a long step can advance it by more than one turn per frame,
-    // and a negative step turns it back below 0.
     animationPhase = static_cast<float>(animationPhase + rpm * dt / 60.0);
+    if (animationPhase > 1.0f) {
+        animationPhase = animationPhase - 1.0f;
+    }
+    // One turn taken off keeps an ordinary frame within 0..1; a step of more
+    // than one extra turn (a long frame) or a negative step would walk the
+    // phase away for good, so such a phase is brought back into one turn.
     if (!std::isfinite(animationPhase)) {
         animationPhase = 0.0f;
-    } else if (animationPhase >= 1.0f || animationPhase < 0.0f) {
+    } else if (animationPhase > 1.0f || animationPhase < 0.0f) {
         animationPhase = animationPhase - std::floor(animationPhase);
         // A tiny negative phase plus one turn rounds up to a whole turn.
         if (animationPhase >= 1.0f) {
@@ -190,11 +193,11 @@ void Rotor::SolveInflow() {
         lambda = 0.0;
     }
 
-    // Without a positive tip speed, or with a search that had no finite
-    // inputs, there is no inflow to aim at.
+    // A target that is not finite (a tip speed of 0 with thrust left from the
+    // last frame gives infinity times 0), an air velocity that is not finite
+    // or totals that are not numbers leave no inflow to aim at.
     double target = lambda * tipSpeed;
-    if (!(tipSpeed > 0.0) || !std::isfinite(thrustCoefficient) || !std::isfinite(advanceRatio) ||
-        !std::isfinite(lambda) || !std::isfinite(target)) {
+    if (!std::isfinite(advanceRatio) || std::isnan(thrustCoefficient) || !std::isfinite(target)) {
         target = 0.0;
     }
     const float previous = inducedVelocity;

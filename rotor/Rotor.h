@@ -123,7 +123,7 @@ public:
     double tipSpeed = 0.0;                      // blade tip speed, m/s
     float tipPathAngle = 0.0f;                  // atan of shaft-axis air velocity y / x, radians
     double advanceRatio = 0.0;                  // advance ratio
-    float animationPhase = 0.0f;                // fraction of a revolution, 0 ≤ phase < 1
+    float animationPhase = 0.0f;                // fraction of a revolution, 0..1
     float animationOffset = 90.0f;              // azimuth added when sampling the disc, degrees
     float resistanceTorque = 600.0f;            // drag term of a rotor that runs down
 

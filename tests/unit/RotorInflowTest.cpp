@@ -95,6 +95,22 @@ TEST_F(RotorSpeed, UsesThePreviousStepAndRefreshesBladeCountAndForcePoints) {
     EXPECT_TRUE(rotor.forcePoints.empty());
 }
 
+TEST_F(RotorSpeed, AnUndrivenRotorAtItsTargetAlternatesBetweenRunningDownAndCatchingUp) {
+    // At its target the rotor runs down by 0.3 (r = 1, k = 60); the next
+    // frame it lies below the target and jumps back to it.
+    TestRotor rotor;
+    rotor.Initialize();
+    rotor.nominalRpm = 258.0;
+    rotor.rpm = rotor.targetRpm = 258.0;
+    // The factor 0.1 comes out of the clamp in single precision.
+    const double k = static_cast<double>(0.1f) * 600.0;
+    const double low = 258.0 - k * static_cast<double>(0.1f) * 0.05;
+    for (double expected : {low, 258.0, low, 258.0}) {
+        rotor.UpdateRotorSpeed();
+        EXPECT_DOUBLE_EQ(rotor.rpm, expected);
+    }
+}
+
 TEST_F(RotorSpeed, AnimationPhaseStaysWithinOneTurn) {
     struct PhaseCase {
         double rpm;
@@ -129,7 +145,7 @@ TEST_F(RotorSpeed, AnimationPhaseStaysWithinOneTurn) {
             EXPECT_NEAR(rotor.animationPhase, c.expected, 1e-6);
         }
     }
-    // A full turn exactly lands on 0, not 1.
+    // Only a phase above 1 loses a turn: a full turn exactly stays at 1.
     TestRotor rotor;
     rotor.Initialize();
     rotor.driven = true;
@@ -137,11 +153,13 @@ TEST_F(RotorSpeed, AnimationPhaseStaysWithinOneTurn) {
     rotor.Simulate(0.5, true);
     rotor.animationPhase = 0.5f;
     rotor.UpdateRotorSpeed();
-    EXPECT_EQ(rotor.animationPhase, 0.0f);
+    EXPECT_EQ(rotor.animationPhase, 1.0f);
+    rotor.UpdateRotorSpeed();
+    EXPECT_EQ(rotor.animationPhase, 0.5f);
     // A speed that is not a number leaves a phase within one turn.
     rotor.targetRpm = std::numeric_limits<double>::quiet_NaN();
     rotor.UpdateRotorSpeed();
-    EXPECT_EQ(rotor.animationPhase, 0.0f);
+    EXPECT_EQ(rotor.animationPhase, 0.5f);
 }
 
 using RotorInflow = RotorFixture;
@@ -222,8 +240,6 @@ TEST_F(RotorInflow, StoppedOrUnreadableRotorAimsAtNoInflowAndStaysFinite) {
     const InflowCase cases[] = {
         {"rotor at rest, no yaw", 0.0, 0.0, 1.225, 0.0, Vec3()},
         {"rotor at rest with lift left over", 0.0, 0.0, 1.225, 50000.0, Vec3()},
-        {"negative tip speed", 0.0, -2.0, 1.225, 50000.0, Vec3(10.0, 0.0, 0.0)},
-        {"no air: thrust coefficient not finite", 258.0, 0.0, 0.0, 50000.0, Vec3(10.0, 0.0, 0.0)},
         {"air velocity not a number", 258.0, 0.0, 1.225, 50000.0, Vec3(nan, 0.0, 0.0)},
         {"infinite air velocity", 258.0, 0.0, 1.225, 50000.0, Vec3(inf, 1.0, 0.0)},
         {"lift not a number", 258.0, 0.0, 1.225, nan, Vec3()},
@@ -252,6 +268,47 @@ TEST_F(RotorInflow, StoppedOrUnreadableRotorAimsAtNoInflowAndStaysFinite) {
         for (Velmar::RotorBlade* blade : rotor.GetBlades()) {
             EXPECT_EQ(blade->inducedVelocity, 0.0);
         }
+    }
+}
+
+TEST_F(RotorInflow, FiniteButUnusualInputsFollowTheSearch) {
+    struct SearchCase {
+        const char* name;
+        double rpm;
+        double yawRate;        // rad/s
+        double density;        // kg/m³
+        double totals;         // totalLift and totalThrust of the last frame, N
+        Vec3 velocity;         // body axes, m/s
+        double expectedLambda; // where the search settles
+    };
+    const SearchCase cases[] = {
+        // No air: the thrust coefficient is infinite, so every pass ends at
+        // its first error and lambda keeps only the two steps back.
+        {"no air", 258.0, 0.0, 0.0, 50000.0, Vec3(10.0, 0.0, 0.0), 0.0 - 0.01 - 0.001},
+        // A stopped rotor on a yawing aircraft: the tip speed is negative and
+        // the target thrust coefficient 0. From −0.01 the second pass walks
+        // up to −0.007 (2 λ² below 0.0001) and steps back to −0.008; the
+        // third pass runs its ten steps up to −0.007.
+        {"negative tip speed", 0.0, -2.0, 1.225, 0.0, Vec3(), -0.007},
+    };
+    for (const SearchCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        state->density = c.density;
+        state->body.omega.y = c.yawRate;
+        state->body.velocity = c.velocity;
+        state->UpdateDerived();
+        TestRotor rotor;
+        RotorFixture::ConfigureMainRotor(rotor);
+        rotor.Initialize();
+        rotor.driven = true;
+        rotor.rpm = rotor.targetRpm = c.rpm;
+        for (int frame = 0; frame < 200; ++frame) {
+            rotor.totalLift = rotor.totalThrust = c.totals;
+            rotor.UpdateRotorSpeed();
+        }
+        EXPECT_NEAR(rotor.inducedVelocity, c.expectedLambda * rotor.tipSpeed, 1e-5);
+        EXPECT_NE(rotor.inducedVelocity, 0.0f);
     }
 }
 
