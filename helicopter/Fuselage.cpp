@@ -182,12 +182,15 @@ bool ReadDouble(const Json::Value& value, double& out) {
     return std::isfinite(out);
 }
 
+// A rate limit: read like a number, then rounded to float. A number beyond
+// the float range becomes an infinite limit, which moves the sum onto its
+// target in one step (a limit is never NaN: the reader yields none).
 bool ReadFloat(const Json::Value& value, float& out) {
     if (!(value.isNull() || value.isBool() || value.isNumeric())) {
         return false;
     }
     out = value.asFloat();
-    return std::isfinite(out);
+    return true;
 }
 
 // A complete schedule read from a file, not yet in force.
@@ -213,7 +216,9 @@ bool ReadSchedule(const Json::Value& root, Schedule& schedule) {
         if (!ReadDouble(speeds[i], speed)) {
             return false;
         }
-        if (!schedule.speeds.empty() && !(speed > schedule.speeds.back())) {
+        // Ascending; a repeated speed is allowed (the look-up takes the
+        // first of equal breakpoints), a falling one is not.
+        if (!schedule.speeds.empty() && speed < schedule.speeds.back()) {
             return false;
         }
         schedule.speeds.push_back(speed);

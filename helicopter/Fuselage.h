@@ -106,7 +106,7 @@ public:
     double forceScale = kDefaultForceScale; // force sum to newtons, kg
 
     int64_t speedCount = 0;     // number of breakpoints the tables use
-    std::vector<double> speeds; // breakpoints, knots, strictly ascending
+    std::vector<double> speeds; // breakpoints, knots, ascending
 
     // Coefficient lists in the order of `tables`; entry i belongs to speeds[i].
     std::array<std::vector<double>, kCoefficientCount> coefficients;

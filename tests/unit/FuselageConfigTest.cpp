@@ -124,6 +124,39 @@ TEST_F(FuselageConfigTest, NullElementsBooleansAndLongerArraysConvertAsTheReader
     EXPECT_EQ(f.values[Fuselage::TableIndex('X', 'u')], 0.0);
 }
 
+TEST_F(FuselageConfigTest, ARepeatedSpeedAndARateLimitBeyondFloatRangeLoad) {
+    // [0, 50, 50]: ascending with a repeat; the first of the equal
+    // breakpoints answers at and above 50 knots.
+    Fuselage repeated;
+    repeated.LoadConfig(CockpitDir("speeds_repeated"));
+    ASSERT_EQ(repeated.loadStatus, Status::Loaded);
+    EXPECT_EQ(repeated.speeds, (std::vector<double>{0, 50, 50}));
+    repeated.Init();
+    for (double knots : {50.0, 80.0}) {
+        state->airspeed = knots * kKnot;
+        repeated.Simulate();
+        EXPECT_EQ(repeated.values[Fuselage::TableIndex('X', 'u')], 0.111) << knots;
+    }
+    state->airspeed = 25.0 * kKnot;
+    repeated.Simulate();
+    EXPECT_NEAR(repeated.values[Fuselage::TableIndex('X', 'u')], 0.1105, 1e-12);
+
+    // "Cyj": 1e39 rounds to an infinite float limit: the Y sum lands on its
+    // target, in single precision, in one step; the other sums are unlimited.
+    Fuselage wide;
+    wide.LoadConfig(CockpitDir("rate_limit_overflow"));
+    ASSERT_EQ(wide.loadStatus, Status::Loaded);
+    EXPECT_TRUE(std::isinf(wide.rateLimits[1]));
+    EXPECT_GT(wide.rateLimits[1], 0.0f);
+    wide.Init();
+    state->airspeed = 0.0;
+    state->airspeedState.velocity.z = 2.0;
+    wide.Simulate();
+    EXPECT_EQ(wide.totalY, static_cast<double>(static_cast<float>(0.22 * 2.0)));
+    EXPECT_EQ(wide.totalX, 0.12 * 2.0);
+    EXPECT_TRUE(std::isfinite(wide.force.z));
+}
+
 TEST_F(FuselageConfigTest, ASecondLoadReplacesTheFirstEntirely) {
     Fuselage f;
     f.LoadConfig(CockpitDir("valid_quirks"));
@@ -181,7 +214,6 @@ TEST_F(FuselageConfigTest, MalformedFilesChangeNothing) {
         {"speeds_not_array", Status::Rejected},
         {"speeds_single", Status::Rejected},
         {"speeds_descending", Status::Rejected},
-        {"speeds_repeated", Status::Rejected},
         {"speeds_string_element", Status::Rejected},
         {"speeds_null_element_out_of_order", Status::Rejected},
         {"coefficient_missing", Status::Rejected},
@@ -190,7 +222,6 @@ TEST_F(FuselageConfigTest, MalformedFilesChangeNothing) {
         {"element_string", Status::Rejected},
         {"element_array", Status::Rejected},
         {"rate_limit_string", Status::Rejected},
-        {"rate_limit_overflow", Status::Rejected},
     };
     Fuselage reference;
     reference.LoadConfig(CockpitDir("valid_comments"));

@@ -121,6 +121,18 @@ TEST_F(HelicopterModelTest, ConfigureSetsRotorsStabilatorAndCells) {
     EXPECT_EQ(main.shaftTiltX, 0.0f);
     EXPECT_EQ(main.nominalRpm, 258.0);
     EXPECT_EQ(main.etlInflowModifier, 6.9f);
+    EXPECT_EQ(main.hubPosition.x, 0.413);
+    EXPECT_EQ(main.hubPosition.y, 1.032);
+    EXPECT_DOUBLE_EQ(main.tipChord, 0.527304);
+    EXPECT_EQ(main.collectiveForceModifier, 0.8f);
+    EXPECT_EQ(main.cyclicForceModifier, 0.1f);
+    EXPECT_EQ(main.liftModifier, 0.803f);
+    EXPECT_EQ(main.bladeMass, 50000.0f);
+    EXPECT_EQ(main.inflowModifierX, 0.7f);
+    EXPECT_EQ(main.inflowModifierZ, 0.7f);
+    EXPECT_EQ(main.rotorInertiaCoefficientInc, 0.003f);
+    EXPECT_EQ(main.rotorInertiaCoefficientDec, 0.02f);
+    EXPECT_FALSE(main.driven);
     ASSERT_EQ(main.blades.size(), 4u);
     // The main blades carry the aircraft's own polar: zero lift at −0.75°.
     EXPECT_EQ(main.blades[0]->airfoil.GetLiftCoefficient(-0.75), 0.0);
@@ -131,6 +143,15 @@ TEST_F(HelicopterModelTest, ConfigureSetsRotorsStabilatorAndCells) {
     EXPECT_EQ(tail.shaftTiltX, -70.0f);
     EXPECT_DOUBLE_EQ(tail.radius, 1.6764);
     EXPECT_NEAR(tail.bladeDihedral, 0.7500, 1e-4);
+    EXPECT_EQ(tail.shaftTiltZ, 0.0f);
+    EXPECT_EQ(tail.hubPosition.x, -9.624);
+    EXPECT_EQ(tail.hubPosition.y, 1.075);
+    EXPECT_EQ(tail.hubPosition.z, 0.521);
+    EXPECT_DOUBLE_EQ(tail.rootChord, 0.246888);
+    EXPECT_DOUBLE_EQ(tail.tipChord, 0.246888);
+    EXPECT_EQ(tail.bladeMass, 10000.0f);
+    EXPECT_EQ(tail.nominalRpm, 3319.0);
+    EXPECT_EQ(tail.liftModifier, 0.5f);
     ASSERT_EQ(tail.blades.size(), 4u);
     // The tail blades keep the built-in polar.
     EXPECT_EQ(tail.blades[0]->airfoil.alpha.size(), Velmar::AirfoilTable().alpha.size());
