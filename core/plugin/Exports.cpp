@@ -48,6 +48,21 @@ namespace {
 // Fuel density, kg per litre.
 constexpr double kFuelDensity = 0.79;
 
+// Host state that is no finite number (a NaN or an infinity from the host)
+// keeps the value the field held, so one bad frame of input never turns the
+// model's forces into NaN for good.
+void StoreFinite(double& field, double value) {
+    if (std::isfinite(value)) {
+        field = value;
+    }
+}
+
+void StoreFiniteVec3(Vec3& field, double x, double y, double z) {
+    StoreFinite(field.x, x);
+    StoreFinite(field.y, y);
+    StoreFinite(field.z, z);
+}
+
 // Writes one of the host's out-references; one the host passes as null is
 // not wanted and is skipped.
 void Put(double* out, double value) {
@@ -151,8 +166,8 @@ void ed_fm_set_atmosphere(double /*altitude*/, double temperature, double /*spee
     if (flightState == nullptr) {
         return;
     }
-    flightState->temperature = temperature;
-    flightState->density = density;
+    StoreFinite(flightState->temperature, temperature);
+    StoreFinite(flightState->density, density);
 }
 
 void ed_fm_set_current_state(double, double, double, double, double, double, double px, double py, double pz,
@@ -160,7 +175,7 @@ void ed_fm_set_current_state(double, double, double, double, double, double, dou
     if (flightState == nullptr) {
         return;
     }
-    flightState->worldPosition = Vec3(px, py, pz);
+    StoreFiniteVec3(flightState->worldPosition, px, py, pz);
 }
 
 void ed_fm_set_current_state_body_axis(double ax, double ay, double az, double vx, double vy, double vz,
@@ -172,13 +187,13 @@ void ed_fm_set_current_state_body_axis(double ax, double ay, double az, double v
         return;
     }
     KinematicState& body = flightState->body;
-    body.acceleration = Vec3(ax, ay, az);
-    body.velocity = Vec3(vx, vy, vz);
-    body.wind = Vec3(windX, windY, windZ);
-    body.omega = Vec3(omegaX, omegaY, omegaZ);
-    body.attitude = Vec3(roll, yaw, pitch);
-    body.pitch = pitch;
-    body.roll = roll;
+    StoreFiniteVec3(body.acceleration, ax, ay, az);
+    StoreFiniteVec3(body.velocity, vx, vy, vz);
+    StoreFiniteVec3(body.wind, windX, windY, windZ);
+    StoreFiniteVec3(body.omega, omegaX, omegaY, omegaZ);
+    StoreFiniteVec3(body.attitude, roll, yaw, pitch);
+    StoreFinite(body.pitch, pitch);
+    StoreFinite(body.roll, roll);
 }
 
 void ed_fm_set_current_mass_state(double mass, double centerOfMassX, double centerOfMassY,
@@ -187,16 +202,17 @@ void ed_fm_set_current_mass_state(double mass, double centerOfMassX, double cent
     if (flightState == nullptr || helicopterModel == nullptr) {
         return;
     }
-    flightState->massState.mass = mass;
-    flightState->massState.centerOfMass = Vec3(centerOfMassX, centerOfMassY, centerOfMassZ);
-    flightState->massState.momentOfInertia = Vec3(momentOfInertiaX, momentOfInertiaY, momentOfInertiaZ);
+    StoreFinite(flightState->massState.mass, mass);
+    StoreFiniteVec3(flightState->massState.centerOfMass, centerOfMassX, centerOfMassY, centerOfMassZ);
+    StoreFiniteVec3(flightState->massState.momentOfInertia, momentOfInertiaX, momentOfInertiaY,
+                    momentOfInertiaZ);
 }
 
 void ed_fm_set_surface(double surfaceHeight, double, unsigned, double, double, double) {
     if (flightState == nullptr) {
         return;
     }
-    flightState->radarAltitude = flightState->worldPosition.y - surfaceHeight;
+    StoreFinite(flightState->radarAltitude, flightState->worldPosition.y - surfaceHeight);
 }
 
 void ed_fm_suspension_feedback(int index, const EdSuspensionFeedback* feedback) {
@@ -204,8 +220,8 @@ void ed_fm_suspension_feedback(int index, const EdSuspensionFeedback* feedback) 
     if (flightState == nullptr || feedback == nullptr || index < 0 || index >= FlightState::kGearCount) {
         return;
     }
-    flightState->gear[index].actingForce =
-        Vec3(feedback->actingForce[0], feedback->actingForce[1], feedback->actingForce[2]);
+    StoreFiniteVec3(flightState->gear[index].actingForce, feedback->actingForce[0], feedback->actingForce[1],
+                    feedback->actingForce[2]);
 }
 
 // ---- Forces, mass, fuel and damage -----------------------------------------

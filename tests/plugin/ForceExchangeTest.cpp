@@ -317,3 +317,49 @@ TEST_F(ForceExchange, NullOutReferencesAreSkipped) {
     EXPECT_EQ(handedOut, 61);
     EXPECT_EQ(py, 1.032); // the main rotor's hub comes last
 }
+
+// Host state that is no number keeps what the plug-in last had: a frame of
+// NaN or infinite input from the host hands back the same finite forces as a
+// frame that repeats the last good state.
+TEST(ForceExchangeBadState, NonFiniteHostStateKeepsTheLastGoodValues) {
+    const double nan = std::nan("");
+    const double inf = HUGE_VAL;
+    const HostState good;
+    HostState bad = good;
+    bad.temperature = nan;
+    bad.density = inf;
+    bad.worldPosition = {nan, nan, -inf};
+    bad.velocity = {nan, inf, nan};
+    bad.wind = {inf, nan, nan};
+    bad.omega = {nan, nan, nan};
+    bad.yaw = nan;
+    bad.pitch = inf;
+    bad.roll = nan;
+    bad.mass = nan;
+    bad.centerOfMass = {nan, nan, nan};
+    bad.inertia = {inf, nan, nan};
+    bad.surfaceHeight = nan;
+
+    const auto lastFrame = [](const HostState& final) {
+        PluginLibrary plugin;
+        EXPECT_TRUE(plugin.IsLoaded());
+        const HostFrame host(plugin);
+        host.ConfigureAndStart(true);
+        host.SetCollective(0.5);
+        const HostState state;
+        for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+            host.Run(state);
+        }
+        return host.Run(final);
+    };
+    const FrameOutput expected = lastFrame(good);
+    const FrameOutput out = lastFrame(bad);
+    ASSERT_TRUE(AllFinite(out));
+    ExpectSame(out.force, expected.force, "total force");
+    ExpectSame(out.forcePoint, expected.forcePoint, "force point");
+    ExpectSame(out.moment, expected.moment, "total moment");
+    ASSERT_EQ(out.components.size(), expected.components.size());
+    for (size_t i = 0; i < out.components.size(); ++i) {
+        ExpectSame(out.components[i].force, expected.components[i].force, "component force");
+    }
+}
