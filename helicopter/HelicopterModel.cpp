@@ -231,8 +231,10 @@ void HelicopterModel::Simulate(float dt) {
     }
 
     // Main-rotor downwash on the stabilator along body y: −30 m/s at full
-    // collective and 100 % rotor speed, none at zero collective.
-    const float downwashY = collectiveInput * -30.0f * mainRotor.rotorSpeedPercent / 100.0f;
+    // collective and 100 % rotor speed, none at zero collective. Computed in
+    // double from the single-precision input and rotor speed.
+    const double downwashY = static_cast<double>(collectiveInput) * -30.0 *
+                             static_cast<double>(mainRotor.rotorSpeedPercent) / 100.0;
     const Vec3 downwash(0.0, downwashY, 0.0);
     PrepareStabilatorHalf(rightStabilator, false, downwash);
     PrepareStabilatorHalf(leftStabilator, true, downwash);

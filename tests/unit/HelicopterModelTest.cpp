@@ -483,7 +483,14 @@ TEST_F(HelicopterModelTest, StabilatorDownwashFollowsCollectiveAndRotorSpeed) {
         double rpm; // main rotor
         double downwashY;
     };
-    const Case cases[] = {{0.0, 258.0, 0.0}, {0.0, 400.0, 0.0}, {1.0, 258.0, -30.0}, {0.5, 129.0, -7.5}};
+    // Computed in double from the float input: 0.6 as a float gives
+    // −18.0000007…, not the −18 of a single-precision product.
+    const Case cases[] = {{0.0, 258.0, 0.0},
+                          {0.0, 400.0, 0.0},
+                          {1.0, 258.0, -30.0},
+                          {0.5, 129.0, -7.5},
+                          {0.6, 258.0, static_cast<double>(0.6f) * -30.0},
+                          {0.35, 258.0, static_cast<double>(0.35f) * -30.0}};
     for (const Case& c : cases) {
         SetUp();
         SetRotorSpeeds(c.rpm, 3319.0);
