@@ -1,9 +1,32 @@
 #include "host/CockpitDevices.h"
 
+#include <sstream>
+
 namespace cockpit {
+
+std::vector<std::string>& standin_device_calls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+namespace {
+
+template <typename Argument>
+void LogCall(const std::string& device, const char* operation, Argument argument) {
+    std::ostringstream line;
+    line << device << '.' << operation << '(' << argument << ')';
+    standin_device_calls().push_back(line.str());
+}
+
+void LogCall(const std::string& device, const char* operation) {
+    standin_device_calls().push_back(device + '.' + operation + "()");
+}
+
+} // namespace
 
 void avCommunicator::setOnOff(bool value) {
     on = value;
+    LogCall("communicator", "setOnOff", value);
 }
 
 avBasicElectric::~avBasicElectric() = default;
@@ -26,6 +49,7 @@ avDevice::~avDevice() = default;
 void avDevice::initialize(unsigned char deviceId, const ed::string& deviceName, const ed::string&) {
     id = deviceId;
     name = deviceName.c_str();
+    LogCall(name, "initialize");
 }
 
 void avDevice::release() {}
@@ -40,10 +64,12 @@ void avDevice::update() {
 
 void avDevice::post_initialize() {
     ++basePostInitializeCalls;
+    LogCall(name, "post_initialize");
 }
 
 void avDevice::make_default_activity(double period) {
     defaultActivityPeriod = period;
+    LogCall(name, "make_default_activity", period);
 }
 
 avBaseRadio::avBaseRadio(RadioGUI_Type type, const FrequencyRanges& ranges, unsigned char value)
@@ -63,6 +89,7 @@ void avBaseRadio::post_initialize() {
 
 void avBaseRadio::setElecPower(bool power) {
     avBasicElectric::setElecPower(power);
+    LogCall(name, "setElecPower", power);
 }
 
 bool avBaseRadio::getElecPower() const {
@@ -75,6 +102,17 @@ int avBaseRadio::ReportPresetFrequency() {
 
 void avBaseRadio::set_modulation(int value) {
     modulation = value;
+    LogCall(name, "set_modulation", value);
+}
+
+void avBaseRadio::set_transmitter_power(float power) {
+    transmitterPower = power;
+    LogCall(name, "set_transmitter_power", power);
+}
+
+void avBaseRadio::set_squelch(bool on) {
+    squelch = on;
+    LogCall(name, "set_squelch", on);
 }
 
 void avBaseRadio::DoNothingWithArgument(void*) {}
@@ -83,6 +121,7 @@ void avBaseRadio::DoNothing() {}
 
 void avBaseRadio::set_tuned_frequency(int hz) {
     tunedFrequency = hz;
+    LogCall(name, "set_tuned_frequency", hz);
 }
 
 avIntercomV2::avIntercomV2() = default;
@@ -102,6 +141,7 @@ void avIntercomV2::post_initialize() {
 void avIntercomV2::setCommunicator(avCommunicator& value) {
     communicator = &value;
     ++setCommunicatorCalls;
+    LogCall(name, "setCommunicator");
 }
 
 avDevice* devices_keeper::get(const ed::string& deviceName) {
@@ -127,6 +167,7 @@ std::vector<std::pair<avDevice*, int>>& standin_listened_commands() {
 
 void listen_command(avDevice* device, int command) {
     standin_listened_commands().emplace_back(device, command);
+    LogCall(device != nullptr ? device->name : std::string("null"), "listen_command", command);
 }
 
 } // namespace cockpit

@@ -8,7 +8,9 @@
 //
 // Besides the host's operations each class keeps plain records of what was
 // done to it (powers, frequencies, calls), so that tests and the stand-in
-// host can see the effect of the program's devices.
+// host can see the effect of the program's devices. The operations that set a
+// device up also go, in the order they ran, to one shared log
+// (standin_device_calls).
 
 #include "host/EdCore.h"
 #include "host/HostExport.h"
@@ -28,6 +30,12 @@ struct FrequencyRange {
 namespace cockpit {
 
 class ccCockpitContext;
+
+// The start-up operations run on devices, oldest first, one line each:
+// "<device name>.<operation>(<argument>)", e.g.
+// "UHF_RADIO.set_tuned_frequency(225000000)"; a communicator shows as
+// "communicator". Only the stand-in's users clear it.
+TARVOK_HOST_EXPORT std::vector<std::string>& standin_device_calls();
 
 // A radio's link to the host's radio network.
 class TARVOK_HOST_EXPORT avCommunicator {
@@ -112,8 +120,8 @@ public:
 
     avCommunicator& getCommunicator() { return communicator; }
     int get_preset_frequency() const { return presetFrequency; }
-    void set_transmitter_power(float power) { transmitterPower = power; }
-    void set_squelch(bool on) { squelch = on; }
+    void set_transmitter_power(float power);
+    void set_squelch(bool on);
 
     // What the stand-in recorded.
     RadioGUI_Type guiType;

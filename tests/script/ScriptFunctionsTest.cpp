@@ -314,6 +314,12 @@ TEST_F(ScriptModule, RadiosListedBeforeAFailureStayAndKeyOnceAnIntercomIsSet) {
     // A failing SetupIntercom drops it again.
     host.Run("Mervox.SetupIntercom(5)");
     EXPECT_EQ(Calls("return Mervox.PTT(1)", {"0"}), "");
+    // Setup keeps the intercom it read even when the radio is missing...
+    EXPECT_EQ(host.Run("return Mervox.Setup(99, 20, 30)"), Results{"-2"});
+    EXPECT_EQ(Calls("return Mervox.PTT(1)", {"1"}), "setAsCurrent uhf.comm\npushToTalk ics 1\n");
+    // ...and drops it when the intercom is the one missing.
+    EXPECT_EQ(host.Run("return Mervox.Setup(10, 99, 30)"), Results{"-2"});
+    EXPECT_EQ(Calls("return Mervox.PTT(1)", {"0"}), "");
 }
 
 TEST_F(ScriptModule, SetupIntercomFailures) {

@@ -57,10 +57,17 @@ TEST_F(IntercomTest, InitialiseSetsTheActivityAndListensToCommand179) {
     ASSERT_EQ(listened.size(), 1u);
     EXPECT_EQ(listened[0].first, &intercom);
     EXPECT_EQ(listened[0].second, 179);
+    // In this order, after the host intercom's own initialise.
+    const std::vector<std::string>& calls = cockpit::standin_device_calls();
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(calls.end() - 3, calls.end()),
+              (std::vector<std::string>{"INTERCOM.initialize()", "INTERCOM.make_default_activity(0.05)",
+                                        "INTERCOM.listen_command(179)"}));
 }
 
 TEST_F(IntercomTest, PostInitialiseSelectsUhfAndTunesTheRadios) {
     const int lookupsBefore = context.devices.standinGetCalls;
+    cockpit::standin_device_calls().clear();
     intercom.post_initialize();
     EXPECT_EQ(intercom.basePostInitializeCalls, 1);
     EXPECT_EQ(intercom.communicator, &uhf.getCommunicator());
@@ -71,6 +78,12 @@ TEST_F(IntercomTest, PostInitialiseSelectsUhfAndTunesTheRadios) {
     EXPECT_EQ(fm2.tunedFrequency, 30000000);
     // Two lookups of four radios: the selection's and the tuning's.
     EXPECT_EQ(context.devices.standinGetCalls - lookupsBefore, 8);
+    // The selection comes before the tuning, and the radios are tuned in order.
+    EXPECT_EQ(cockpit::standin_device_calls(),
+              (std::vector<std::string>{
+                  "INTERCOM.post_initialize()", "INTERCOM.setCommunicator()",
+                  "UHF_RADIO.set_tuned_frequency(225000000)", "VHF_RADIO.set_tuned_frequency(30000000)",
+                  "FM1_RADIO.set_tuned_frequency(30000000)", "FM2_RADIO.set_tuned_frequency(30000000)"}));
 }
 
 TEST_F(IntercomTest, WhicheverIsPostInitialisedLaterDecidesTheStartFrequency) {

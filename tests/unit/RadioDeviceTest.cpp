@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using cockpit::BaseRadio;
@@ -50,6 +51,7 @@ TEST(BaseRadio, ConstructionGivesTheHostRadioItsBand) {
 
 TEST(BaseRadio, StartUpStateAfterTheHostInitialisesIt) {
     BaseRadio radio;
+    cockpit::standin_device_calls().clear();
     radio.initialize(7, "UHF_RADIO", "radio.lua");
     EXPECT_EQ(radio.ID(), 7);
     EXPECT_EQ(radio.name, "UHF_RADIO");
@@ -68,6 +70,20 @@ TEST(BaseRadio, StartUpStateAfterTheHostInitialisesIt) {
     EXPECT_EQ(radio.tunedFrequency, 251000000);
     EXPECT_TRUE(radio.squelch);
     EXPECT_EQ(radio.modulation, 0);
+
+    // The host operations ran in this order.
+    const std::vector<std::string> expected = {
+        "UHF_RADIO.initialize()",
+        "UHF_RADIO.make_default_activity(0.05)",
+        "UHF_RADIO.set_modulation(0)",
+        "UHF_RADIO.post_initialize()",
+        "UHF_RADIO.setElecPower(1)",
+        "communicator.setOnOff(1)",
+        "UHF_RADIO.set_transmitter_power(15)",
+        "UHF_RADIO.set_tuned_frequency(251000000)",
+        "UHF_RADIO.set_squelch(1)",
+    };
+    EXPECT_EQ(cockpit::standin_device_calls(), expected);
 }
 
 TEST(BaseRadio, UpdateDoesNothingAndOwnOperations) {
