@@ -379,3 +379,33 @@ TEST(PowerTrainFrame, EachEngineSeesTheOtherEnginesNgInFrameOrder) {
     EXPECT_LT(engine2.ng, 60.0);
     EXPECT_TRUE(engine1.starterEngaged);
 }
+
+// Both engines get the two main tanks' flags in the same order and pick their
+// own: on direct feed engine 1 draws from the left tank and engine 2 from the
+// right one; on cross-feed each from the other.
+TEST(PowerTrainFrame, EachEngineIsFedFromItsOwnTankOrTheOtherOnCrossFeed) {
+    ed_fm_set_internal_fuel(1000.0);
+    ed_fm_configure("");
+    ed_fm_hot_start();
+    ed_fm_set_atmosphere(0.0, 288.15, 340.294, 1.225, 101325.0, 0.0, 0.0, 0.0);
+    const struct {
+        float selector;
+        bool leftEmpty;
+        bool fuel1;
+        bool fuel2;
+    } cases[] = {
+        {0.5f, true, false, true},
+        {0.5f, false, true, false},
+        {1.0f, true, true, false},
+        {1.0f, false, false, true},
+    };
+    for (const auto& c : cases) {
+        fuelSystem.mainLeft.quantity = c.leftEmpty ? 0.0 : 500.0;
+        fuelSystem.mainRight.quantity = c.leftEmpty ? 500.0 : 0.0;
+        ed_fm_set_command(3030, c.selector);
+        ed_fm_set_command(3031, c.selector);
+        ed_fm_simulate(0.01);
+        EXPECT_EQ(engine1.fuelAtEngine, c.fuel1) << c.selector << " " << c.leftEmpty;
+        EXPECT_EQ(engine2.fuelAtEngine, c.fuel2) << c.selector << " " << c.leftEmpty;
+    }
+}
