@@ -51,10 +51,14 @@ void FindPair(const double* a, uint32_t size, double v, uint32_t& first, uint32_
 } // namespace
 
 double LookupTable::Evaluate(const double* point) {
-    if (nDims <= 0 || sizes == nullptr || axes == nullptr || data == nullptr || point == nullptr) {
+    if (nDims < 0 || sizes == nullptr || axes == nullptr || data == nullptr ||
+        (nDims > 0 && point == nullptr)) {
         return 0.0;
     }
     const int32_t n = nDims;
+    // Per-axis scratch of at least one entry: with no axes the table is its
+    // one data value, and malloc(0) may give null.
+    const size_t axisSlots = n > 0 ? static_cast<size_t>(n) : 1;
     const int32_t cornerCount = int32_t(1) << n;
     for (int32_t d = 0; d < n; ++d) {
         if (sizes[d] == 0 || axes[d] == nullptr) {
@@ -62,9 +66,9 @@ double LookupTable::Evaluate(const double* point) {
         }
     }
     double* values = corners.Reserve(cornerCount);
-    uint32_t* pairs = static_cast<uint32_t*>(std::malloc(sizeof(uint32_t) * 2 * n));
-    double* bounds = static_cast<double*>(std::malloc(sizeof(double) * 2 * n));
-    uint32_t* subscript = static_cast<uint32_t*>(std::malloc(sizeof(uint32_t) * n));
+    uint32_t* pairs = static_cast<uint32_t*>(std::malloc(sizeof(uint32_t) * 2 * axisSlots));
+    double* bounds = static_cast<double*>(std::malloc(sizeof(double) * 2 * axisSlots));
+    uint32_t* subscript = static_cast<uint32_t*>(std::malloc(sizeof(uint32_t) * axisSlots));
     double* reduced = static_cast<double*>(std::malloc(sizeof(double) * cornerCount));
     double result = 0.0;
     if (values != nullptr && pairs != nullptr && bounds != nullptr && subscript != nullptr &&

@@ -22,8 +22,9 @@ public:
 
     // Multilinear value at point (n coordinates). A coordinate outside its
     // axis holds the nearer end; a NaN coordinate or an axis with a single
-    // breakpoint holds the first breakpoint. A table that was never filled, has
-    // an empty axis or cannot get its scratch memory evaluates to 0.
+    // breakpoint holds the first breakpoint. A table of no axes (n = 0) is its
+    // one data value. A table that was never filled, has an empty axis or
+    // cannot get its scratch memory evaluates to 0.
     double Evaluate(const double* point);
 
     int32_t nDims = 0;         // number of axes n

@@ -92,3 +92,12 @@ TEST(LookupTable, HoldsNearerEndOutsideAndFirstBreakpointForNaN) {
     LookupTable empty;
     EXPECT_EQ(empty.Evaluate(&any), 0.0);
 }
+
+TEST(LookupTable, NoAxesIsItsOneDataValue) {
+    // One corner, no reduction passes: the value is data[0].
+    double value = 7.5;
+    LookupTable table;
+    table.Init(0);
+    table.data = &value;
+    EXPECT_EQ(table.Evaluate(nullptr), 7.5);
+}
