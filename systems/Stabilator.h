@@ -7,7 +7,7 @@
 // Position scale: the stabilator incidence in degrees is
 // 20 × (position + 1) − 5, so −1 is −5°, 0 is 15°, 1 is 35° and 1.2 is 39°.
 // Pilot slews keep the position inside −1..1; the schedule may command up to
-// 1.2 (39°) and down to −0.85 (−8°).
+// 1.2 (39°) and down to −1.15 (−8°).
 //
 // The schedule turns forward speed, pitch rate, vertical acceleration and
 // collective into a commanded position, filtered with the previous frame's

@@ -139,6 +139,30 @@ TEST_F(NetworkLinkTest, PublishesARecordFromAClient) {
     EXPECT_EQ(ParameterText("NETWORK_UPDATE_ARG"), "seen");
 }
 
+// The diagnostic lines of a start, of a frame without a client and of the
+// frame that accepts one.
+TEST_F(NetworkLinkTest, ReportsItsProgressOnTheStandardOutput) {
+    ::testing::internal::CaptureStdout();
+    const std::uint16_t port = Start();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Listening... \nAccepting... \n");
+    EXPECT_EQ(link.state, 2);
+
+    ::testing::internal::CaptureStdout();
+    link.Poll();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Accepting... \n");
+    EXPECT_EQ(ParameterText("ASN128_SERVER_STATUS"), "ACCEPTING");
+
+    Client client(port);
+    ASSERT_TRUE(client.connected);
+    ::testing::internal::CaptureStdout();
+    Accept();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string connected = "Accepting... \nClient Connected! \n";
+    ASSERT_GE(out.size(), connected.size()) << out;
+    EXPECT_EQ(out.substr(out.size() - connected.size()), connected);
+    EXPECT_EQ(ParameterText("ASN128_SERVER_STATUS"), "CONNECTED");
+}
+
 TEST_F(NetworkLinkTest, FramesRecordsAtNulBytesAndKeepsTheirFirstLine) {
     struct Case {
         const char* what;
