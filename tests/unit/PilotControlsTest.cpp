@@ -343,6 +343,27 @@ TEST_F(PilotControlsTest, PedalTrimTypes) {
     EXPECT_EQ(controls.pedalHeld, 0.01f);
 }
 
+// One release acts on the cyclic and the pedals alike: a cyclic hold that
+// blocks the cyclic part does not stop the pedal part from adding again.
+TEST_F(PilotControlsTest, BothTypesThreeSecondReleaseAddsOnlyThePedals) {
+    Configure(3, 3, false);
+    Stick(0.3f, -0.2f);
+    controls.HandleCommand(2003, 0.25f);
+    PressAndReleaseTrim();
+    ASSERT_TRUE(controls.cyclicHold);
+    ASSERT_TRUE(controls.pedalHold);
+    const double pitchTrim = controls.pitchTrim;
+    const double rollTrim = controls.rollTrim;
+    const double pedalTrim = controls.pedalTrim;
+
+    PressAndReleaseTrim();
+    EXPECT_EQ(controls.pitchTrim, pitchTrim);
+    EXPECT_EQ(controls.rollTrim, rollTrim);
+    EXPECT_EQ(controls.pedalTrim, ClampBetween(pedalTrim + 0.25f, -1.0, 1.0));
+    EXPECT_EQ(controls.pedalTrim, 0.5);
+    EXPECT_TRUE(controls.pedalHold);
+}
+
 TEST_F(PilotControlsTest, TrimTypeIsTruncatedAndOddValuesMeanNoTrim) {
     const struct {
         double parameter;
