@@ -56,10 +56,12 @@ void DoorGunner::Aim(const Vec3& target, float /*dt*/) {
     const float elDeg = static_cast<float>(RadToDeg(seen.angles.elevation));
 
     const bool armedVariant = api.GetParameterNumber(api.GetParameterHandle("IS_QEX")) > 0.5;
-    const float qexOffset = armedVariant ? model.azOffsetQEX : 0.0f;
+    const double qexOffset = armedVariant ? static_cast<double>(model.azOffsetQEX) : 0.0;
 
-    // The speed term leads the aim aft: +0.01° per knot on the right gun,
-    // −0.01° per knot on the left.
+    // Only the measured azimuth and the gun's offset are summed in single
+    // precision; the armed variant's offset and the speed term join in
+    // double. The speed term leads the aim aft: +0.01° per knot on the right
+    // gun, −0.01° per knot on the left.
     const double newAzimuth =
         ClampBetween((azDeg + azimuthOffset) + qexOffset +
                          model.gunnerAzSpeedCoeff * Sign(mountYaw) * state.airspeedState.knots.x,

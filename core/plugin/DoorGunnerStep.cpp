@@ -50,9 +50,10 @@ float FiringJitter() {
 }
 
 // Moves one gun axis by at most `step` degrees. A frame time that is no
-// number moves nothing, so the gun never takes a NaN angle.
+// finite number moves nothing, so the gun never takes an angle that is none
+// (an endless negative step would carry it off to infinity for good).
 void Slew(double& angle, double target, double step) {
-    if (std::isnan(step)) {
+    if (!std::isfinite(step)) {
         return;
     }
     MoveToward(angle, target, step);

@@ -149,13 +149,20 @@ TEST_F(GunnerFrame, AControlledGunTurnsForwardAndLeavesItsFireParameter) {
     EXPECT_EQ(leftGunnerAnimation, 1.0);
 }
 
-TEST_F(GunnerFrame, AFrameTimeThatIsNoNumberLeavesTheGunsWhereTheyAre) {
+TEST_F(GunnerFrame, AFrameTimeThatIsNoFiniteNumberLeavesTheGunsWhereTheyAre) {
     Frame(kBothTargets, 1.0);
+    // Off its command, so that any step would move it.
+    rightDoorGunner.azimuth = rightDoorGunner.azimuthCommand - 10.0;
     const double azimuth = rightDoorGunner.azimuth;
-    Frame(kBothTargets, std::nan(""));
-    EXPECT_EQ(rightDoorGunner.azimuth, azimuth);
-    EXPECT_TRUE(std::isfinite(leftDoorGunner.elevation));
-    EXPECT_TRUE(std::isfinite(rightGunnerAnimation));
+    for (const double dt : {std::nan(""), -HUGE_VAL, HUGE_VAL}) {
+        Frame(kBothTargets, dt);
+        EXPECT_EQ(rightDoorGunner.azimuth, azimuth) << dt;
+        EXPECT_TRUE(std::isfinite(leftDoorGunner.elevation)) << dt;
+        EXPECT_TRUE(std::isfinite(rightGunnerAnimation)) << dt;
+    }
+    // The next ordinary frame moves it again.
+    Frame(kBothTargets, 0.02);
+    EXPECT_EQ(rightDoorGunner.azimuth, static_cast<double>(static_cast<float>(azimuth + 6.0)));
 }
 
 TEST_F(GunnerFrame, ElevationArgumentsUseTheModelFactorExceptOnTheArmedVariant) {

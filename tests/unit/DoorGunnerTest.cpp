@@ -122,6 +122,44 @@ TEST_F(DoorGunnerAim, OffsetsAirspeedLeadAndTheArmedVariant) {
     EXPECT_NEAR(left.azimuthCommand - leftAtRest, -3.15, 1e-5);
 }
 
+TEST_F(DoorGunnerAim, OnlyAngleAndOffsetAreSummedInSinglePrecision) {
+    // Targets aft of abeam; cases where rounding the armed-variant offset
+    // into the single-precision sum would move the command by one float step.
+    struct Case {
+        bool rightGun;
+        float azimuthOffset;
+        Vec3 target;
+        double knots;
+    };
+    const Case cases[] = {
+        {true, 4.8f, Vec3(-5, 0, 10), 3.0},
+        {true, 4.8f, Vec3(-5, 0, 10), 29.0},
+        {false, -1.5f, Vec3(-5, 0, -10), 5.0},
+        {false, -1.5f, Vec3(-5, 0, -10), 14.0},
+    };
+    FlightState& state = *FlightState::GetInstance();
+    const double qex = static_cast<double>(-3.15f);
+    for (const Case& c : cases) {
+        DoorGunner& gunner = c.rightGun ? right : left;
+        gunner.azimuthOffset = c.azimuthOffset;
+        // Angle plus offset alone, as the gun measures it.
+        SetQex(0.0);
+        state.airspeedState.knots = Vec3();
+        gunner.Aim(c.target, 0.02f);
+        const float measured = static_cast<float>(gunner.azimuthCommand);
+
+        SetQex(1.0);
+        state.airspeedState.knots = Vec3(c.knots, 0.0, 0.0);
+        gunner.Aim(c.target, 0.02f);
+        const double lead = static_cast<double>(0.01f * (c.rightGun ? 1.0f : -1.0f)) * c.knots;
+        const float expected = static_cast<float>(static_cast<double>(measured) + qex + lead);
+        const float allSingle = static_cast<float>(static_cast<double>(measured + -3.15f) + lead);
+        ASSERT_NE(expected, allSingle) << c.knots; // the case tells the two apart
+        EXPECT_EQ(gunner.azimuthCommand, static_cast<double>(expected)) << c.knots;
+    }
+    state.airspeedState.knots = Vec3();
+}
+
 TEST_F(DoorGunnerAim, FromTheMountPointOfAMovedAndTurnedAircraft) {
     // Aircraft at (100, 50, 200) heading along world +z: its right is world −x.
     Mat3f turned;
