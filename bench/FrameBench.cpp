@@ -29,7 +29,7 @@ std::string PluginPath() {
 #define PLUGIN_FUNCTION(member, name) decltype(&::name) member = Resolve<decltype(&::name)>(#name)
 
 // The exports a host frame uses, loaded once per process and configured,
-// hot-started and flown into a steady hover.
+// fuelled, hot-started and flown into a steady hover.
 struct Plugin {
     void* handle = dlopen(PluginPath().c_str(), RTLD_NOW | RTLD_LOCAL);
 
@@ -39,6 +39,7 @@ struct Plugin {
 
     PLUGIN_FUNCTION(configure, ed_fm_configure);
     PLUGIN_FUNCTION(hotStart, ed_fm_hot_start);
+    PLUGIN_FUNCTION(setInternalFuel, ed_fm_set_internal_fuel);
     PLUGIN_FUNCTION(setCommand, ed_fm_set_command);
     PLUGIN_FUNCTION(setAtmosphere, ed_fm_set_atmosphere);
     PLUGIN_FUNCTION(setWorldState, ed_fm_set_current_state);
@@ -50,7 +51,7 @@ struct Plugin {
     PLUGIN_FUNCTION(localMoment, ed_fm_add_local_moment);
     PLUGIN_FUNCTION(nextForceComponent, ed_fm_add_local_force_component);
 
-    bool Ready() const { return handle != nullptr && simulate != nullptr; }
+    bool Ready() const { return handle != nullptr && simulate != nullptr && setInternalFuel != nullptr; }
 
     // A hover 100 m above the surface in still standard air.
     void FeedHover() const {
@@ -81,6 +82,7 @@ struct Plugin {
             return;
         }
         configure("");
+        setInternalFuel(1000.0); // fuel for both main tanks, so the engines keep running
         hotStart();
         setCommand(2087, 1.0f - 2.0f * 0.6f); // collective 0.6 of its travel
         // Ten seconds of 10 ms frames: the rotor's inputs and speed settle.
