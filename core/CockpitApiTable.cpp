@@ -44,6 +44,14 @@ double CockpitApiTable::GetParameterNumber(void* handle) const {
     return value;
 }
 
+double CockpitApiTable::ReadNumber(const char* name) const {
+    return GetParameterNumber(GetParameterHandle(name));
+}
+
+void CockpitApiTable::WriteNumber(const char* name, double value) const {
+    SetParameterNumber(GetParameterHandle(name), value);
+}
+
 void CockpitApiTable::SetParameterNumber(void* handle, double value) const {
     void* fn = slots[kUpdateWithNumberSlot];
     if (fn != nullptr) {

@@ -30,6 +30,10 @@ public:
     double GetParameterNumber(void* handle) const;
     void SetParameterNumber(void* handle, double value) const;
     void SetParameterString(void* handle, const char* text) const;
+    // Reading and writing a number by the parameter's name, the handle looked
+    // up anew at every call.
+    double ReadNumber(const char* name) const;
+    void WriteNumber(const char* name, double value) const;
 
     void* slots[kSlotCount] = {}; // host function addresses; null where unbound
 };

@@ -53,7 +53,7 @@ void avIntercom2::post_initialize() {
 void avIntercom2::update() {
     avDevice::update();
     const CockpitApiTable api = GetCockpitApi();
-    const double value = api.GetParameterNumber(api.GetParameterHandle("PLT_ICP_XMIT"));
+    const double value = api.ReadNumber("PLT_ICP_XMIT");
     if (value != static_cast<double>(transmitSelector)) {
         transmitSelector = SelectorFromParameter(value);
         SelectCommunicator();

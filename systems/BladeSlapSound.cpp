@@ -88,8 +88,8 @@ void BladeSlapSound::Update(double verticalSpeed, double airspeed, double loadFa
     const double airborne = onGround ? 0.0 : 1.0;
     const double level = Clamp((kTableWeight * tableTerm + loadTerm) * airborne, 0.0, 1.0);
 
-    api.SetParameterNumber(api.GetParameterHandle("SND_ALWS_BLADE_SLAP"), level);
-    api.SetParameterNumber(api.GetParameterHandle("paramDebugBladeSlap"), kTableWeight * tableTerm);
-    api.SetParameterNumber(api.GetParameterHandle("paramDebugBladeSlapG"), loadTerm);
-    api.SetParameterNumber(api.GetParameterHandle("paramDebugG"), loadFactor);
+    api.WriteNumber("SND_ALWS_BLADE_SLAP", level);
+    api.WriteNumber("paramDebugBladeSlap", kTableWeight * tableTerm);
+    api.WriteNumber("paramDebugBladeSlapG", loadTerm);
+    api.WriteNumber("paramDebugG", loadFactor);
 }

@@ -56,5 +56,5 @@ bool DamageModel::IsProbeExtended() const {
 
 void DamageModel::UpdateProbeState(double /*dt*/) {
     // A missing parameter reads as 0: retracted.
-    probeState = api.GetParameterNumber(api.GetParameterHandle("PROBE_STATE"));
+    probeState = api.ReadNumber("PROBE_STATE");
 }

@@ -55,7 +55,7 @@ void DoorGunner::Aim(const Vec3& target, float /*dt*/) {
     const float azDeg = static_cast<float>(RadToDeg(seen.angles.azimuth));
     const float elDeg = static_cast<float>(RadToDeg(seen.angles.elevation));
 
-    const bool armedVariant = api.GetParameterNumber(api.GetParameterHandle("IS_QEX")) > 0.5;
+    const bool armedVariant = api.ReadNumber("IS_QEX") > 0.5;
     const double qexOffset = armedVariant ? static_cast<double>(model.azOffsetQEX) : 0.0;
 
     // Only the measured azimuth and the gun's offset are summed in single

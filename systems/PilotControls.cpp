@@ -47,14 +47,6 @@ int32_t TrimTypeFrom(double value) {
 
 PilotControls::PilotControls() : api(GetCockpitApi()) {}
 
-double PilotControls::ReadParameter(const char* name) {
-    return api.GetParameterNumber(api.GetParameterHandle(name));
-}
-
-void PilotControls::WriteParameter(const char* name, double value) {
-    api.SetParameterNumber(api.GetParameterHandle(name), value);
-}
-
 void PilotControls::HandleCommand(int32_t command, float value) {
     switch (command) {
     case 2001:
@@ -224,10 +216,10 @@ void PilotControls::ApplyKeyCommands() {
 void PilotControls::Update() {
     model = HelicopterModel::GetInstance();
 
-    ffbEnabled = ReadParameter("FFB_ENABLED") != 0.0;
-    cyclicTrimType = TrimTypeFrom(ReadParameter("CYCLIC_TRIM_TYPE"));
-    pedalTrimType = TrimTypeFrom(ReadParameter("PEDAL_TRIM_TYPE"));
-    const double boostForce = ReadParameter("CYCLIC_BOOST_FORCE");
+    ffbEnabled = api.ReadNumber("FFB_ENABLED") != 0.0;
+    cyclicTrimType = TrimTypeFrom(api.ReadNumber("CYCLIC_TRIM_TYPE"));
+    pedalTrimType = TrimTypeFrom(api.ReadNumber("PEDAL_TRIM_TYPE"));
+    const double boostForce = api.ReadNumber("CYCLIC_BOOST_FORCE");
     if (model != nullptr) {
         model->cyclicMaxStrength = static_cast<float>(boostForce / 50.0);
     }
@@ -272,13 +264,13 @@ void PilotControls::Update() {
         pedalOutput = pedalTrim;
     }
 
-    WriteParameter("ROLL_INPUT", rollOutput);
-    WriteParameter("PITCH_INPUT", pitchOutput);
-    WriteParameter("COLLECTIVE_INPUT", collective);
-    WriteParameter("PEDAL_INPUT", pedalOutput);
-    WriteParameter("PITCH_TRIM", pitchTrim);
-    WriteParameter("ROLL_TRIM", rollTrim);
-    WriteParameter("PEDAL_TRIM", pedalTrim);
+    api.WriteNumber("ROLL_INPUT", rollOutput);
+    api.WriteNumber("PITCH_INPUT", pitchOutput);
+    api.WriteNumber("COLLECTIVE_INPUT", collective);
+    api.WriteNumber("PEDAL_INPUT", pedalOutput);
+    api.WriteNumber("PITCH_TRIM", pitchTrim);
+    api.WriteNumber("ROLL_TRIM", rollTrim);
+    api.WriteNumber("PEDAL_TRIM", pedalTrim);
 
     if (model != nullptr) {
         model->SetControlInputs(collective, rollOutput, pitchOutput, pedalOutput);

@@ -84,6 +84,4 @@ public:
 
 private:
     void ReleaseTrim();
-    double ReadParameter(const char* name);
-    void WriteParameter(const char* name, double value);
 };

@@ -27,6 +27,6 @@ void PowerRequiredChart::Evaluate(double rollRateDegPerSec, double pedal, double
     }
     const double forceZ = (mainRotorThrust + 9.8) * -300.0;
     if (std::isfinite(forceZ)) {
-        api.SetParameterNumber(api.GetParameterHandle("DEBUG_FORCEZ"), forceZ);
+        api.WriteNumber("DEBUG_FORCEZ", forceZ);
     }
 }

@@ -56,9 +56,9 @@ void Transmission::Update(double dt, double oatC, double np1, double np2, bool l
 
     // The idle whine fades as the levers come up; the fly sound follows them.
     const double lever = Clamp(maxPowerLever, 0.0, 1.0);
-    api.SetParameterNumber(api.GetParameterHandle("SND_CONT_XMSN_IDLE"),
-                           Clamp((1.0 - lever) * Clamp(rotorSpeed / 250.0, 0.0, 1.0), 0.0, 0.1));
-    api.SetParameterNumber(api.GetParameterHandle("SND_CONT_XMSN_FLY"), lever);
+    api.WriteNumber("SND_CONT_XMSN_IDLE",
+                    Clamp((1.0 - lever) * Clamp(rotorSpeed / 250.0, 0.0, 1.0), 0.0, 0.1));
+    api.WriteNumber("SND_CONT_XMSN_FLY", lever);
 }
 
 void Transmission::UpdateRotorSpeed(double dt, double drivingNp) {

@@ -5,9 +5,9 @@
 // Reading and writing a cockpit parameter by name through the plug-in core's
 // cockpitApi. The handle is looked up anew at every use.
 inline double ReadCockpitNumber(const char* name) {
-    return cockpitApi.GetParameterNumber(cockpitApi.GetParameterHandle(name));
+    return cockpitApi.ReadNumber(name);
 }
 
 inline void WriteCockpitNumber(const char* name, double value) {
-    cockpitApi.SetParameterNumber(cockpitApi.GetParameterHandle(name), value);
+    cockpitApi.WriteNumber(name, value);
 }
