@@ -2,6 +2,7 @@
 
 #include "host/AircraftQueries.h"
 #include "host/CockpitDevices.h"
+#include "host/DecoratedSymbols.h"
 #include "host/ParameterStore.h"
 #include "host/StandInInternal.h"
 
@@ -85,11 +86,6 @@ void* GetAircraftInterface() {
     lastCall = "cockpit::c_LA";
     return aircraftInterfacePresent ? const_cast<AircraftInterface*>(&aircraftInterface) : nullptr;
 }
-
-struct DecoratedSymbol {
-    const char* name; // decorated export name, exactly as the host writes it
-    void* address;    // what it stands for
-};
 
 const DecoratedSymbol kDecoratedSymbols[] = {
     {"?setElecPower@avRadio_MAC@cockpit@@UEAAX_N@Z", reinterpret_cast<void*>(&RadioMacSetElecPower)},
@@ -213,17 +209,14 @@ void* ed_resolve_decorated_symbol(const char* decoratedName) {
     if (decoratedName == nullptr) {
         return nullptr;
     }
-    if (void* method = ResolveDeviceMethod(decoratedName)) {
+    void* address = ResolveDeviceMethod(decoratedName);
+    if (address == nullptr) {
+        address = FindDecoratedSymbol(kDecoratedSymbols, decoratedName);
+    }
+    if (address != nullptr) {
         ++LookupCounts()[decoratedName];
-        return method;
     }
-    for (const DecoratedSymbol& symbol : kDecoratedSymbols) {
-        if (std::strcmp(symbol.name, decoratedName) == 0) {
-            ++LookupCounts()[decoratedName];
-            return symbol.address;
-        }
-    }
-    return nullptr;
+    return address;
 }
 
 const char* standin_last_call() {

@@ -1,5 +1,6 @@
 #include "host/StandInDevices.h"
 
+#include "host/DecoratedSymbols.h"
 #include "host/StandInInternal.h"
 
 #include <cstddef>
@@ -170,12 +171,7 @@ STANDIN_RECORDER(SeekerSetScanRadius, "?setScanRadius@avSidewinderSeeker@cockpit
 
 #undef STANDIN_RECORDER
 
-struct DeviceMethod {
-    const char* name; // decorated export name, exactly as the host writes it
-    void* address;    // the stand-in method
-};
-
-const DeviceMethod kDeviceMethods[] = {
+const DecoratedSymbol kDeviceMethods[] = {
     {kConnectElectric, reinterpret_cast<void*>(&ConnectElectric)},
     {kGetCommunicator, reinterpret_cast<void*>(&GetCommunicator)},
     {kSetAsCurrent, reinterpret_cast<void*>(&SetAsCurrent)},
@@ -197,15 +193,7 @@ const DeviceMethod kDeviceMethods[] = {
 } // namespace
 
 void* ResolveDeviceMethod(const char* decoratedName) {
-    if (decoratedName == nullptr) {
-        return nullptr;
-    }
-    for (const DeviceMethod& method : kDeviceMethods) {
-        if (std::strcmp(method.name, decoratedName) == 0) {
-            return method.address;
-        }
-    }
-    return nullptr;
+    return FindDecoratedSymbol(kDeviceMethods, decoratedName);
 }
 
 extern "C" {

@@ -1,5 +1,7 @@
 #include "host/UiLibrary.h"
 
+#include "host/DecoratedSymbols.h"
+
 #include <cstring>
 #include <map>
 #include <string>
@@ -21,11 +23,6 @@ std::string& Log() {
     static auto* log = new std::string();
     return *log;
 }
-
-struct DecoratedSymbol {
-    const char* name; // decorated export name, exactly as the plug-in asks for it
-    void* address;    // what it stands for
-};
 
 const DecoratedSymbol kDecoratedSymbols[] = {
     {"?reg@ed@ImGui@@YAIV?$function@$$A6A?AW4reg_lambda_call_result@ed@ImGui@@XZ@std@@@Z",
@@ -62,15 +59,7 @@ void CloseCurrentPopup() {
 extern "C" {
 
 void* ed_resolve_decorated_symbol(const char* decoratedName) {
-    if (decoratedName == nullptr) {
-        return nullptr;
-    }
-    for (const DecoratedSymbol& symbol : kDecoratedSymbols) {
-        if (std::strcmp(symbol.name, decoratedName) == 0) {
-            return symbol.address;
-        }
-    }
-    return nullptr;
+    return FindDecoratedSymbol(kDecoratedSymbols, decoratedName);
 }
 
 int standin_ui_registered_count() {
