@@ -3,7 +3,7 @@
 // collection of force, moment and force components after it, and the whole
 // host frame (state setters, frame, collection).
 
-#include "core/plugin/Exports.h"
+#include "plugin/Exports.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,6 +2,7 @@
 
 #include "core/FlightState.h"
 #include "core/MathUtil.h"
+#include "platform/FilePath.h"
 
 #include <json/json.h>
 
@@ -152,24 +153,10 @@ void ApplyRateLimit(double& total, double sum, float limit) {
     total = sum;
 }
 
-// The fuselage file's name for a cockpit directory: the directory followed by
-// "\..\FM\fuselage_config.json". Windows takes it as it stands, each byte
-// widened to one character; elsewhere the separators become '/' and ".." is
-// resolved lexically, so the cockpit folder itself need not exist.
+// The fuselage file's path for a cockpit directory: the directory followed by
+// "\..\FM\fuselage_config.json", made a path by the platform's rules.
 std::filesystem::path ConfigPath(const std::string& cockpitDirectory) {
-    const std::string name = cockpitDirectory + "\\..\\FM\\fuselage_config.json";
-#ifdef _WIN32
-    std::wstring wide;
-    wide.reserve(name.size());
-    for (const char c : name) {
-        wide.push_back(static_cast<wchar_t>(static_cast<unsigned char>(c)));
-    }
-    return std::filesystem::path(wide);
-#else
-    std::string posix = name;
-    std::replace(posix.begin(), posix.end(), '\\', '/');
-    return std::filesystem::path(posix).lexically_normal();
-#endif
+    return PathFromHostText(cockpitDirectory + "\\..\\FM\\fuselage_config.json");
 }
 
 // A value that reads as a number: a number, null (0) or a boolean (1 or 0).

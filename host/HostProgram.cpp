@@ -30,7 +30,7 @@
 // connected). The host's report keeps the terminal; the plug-in's standard
 // output is sent to --plugin-log.
 
-#include "core/plugin/Exports.h"
+#include "plugin/Exports.h"
 
 #include <cmath>
 #include <cstdio>

@@ -8,7 +8,7 @@
 //   auto simulate = TARVOK_EXPORT(plugin, ed_fm_simulate);
 //   simulate(0.01);
 
-#include "core/plugin/Exports.h"
+#include "plugin/Exports.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // cockpit library. Each case runs in its own process.
 
 #include "systems/Apu.h"
-#include "core/plugin/CockpitAccess.h"
+#include "plugin/CockpitAccess.h"
 
 #include <gtest/gtest.h>
 

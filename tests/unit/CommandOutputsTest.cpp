@@ -3,8 +3,8 @@
 // laws read, and the order in which the blade arguments draw the blades.
 // Each case runs in a process of its own.
 
-#include "core/plugin/Exports.h"
-#include "core/plugin/Globals.h"
+#include "plugin/Exports.h"
+#include "plugin/Globals.h"
 
 #include <gtest/gtest.h>
 

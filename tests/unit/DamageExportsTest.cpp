@@ -1,8 +1,8 @@
 // The host's damage functions against the two records they feed: the damage
 // record and the helicopter model's own cells, which drive the rotors.
 
-#include "core/plugin/Exports.h"
-#include "core/plugin/Globals.h"
+#include "plugin/Exports.h"
+#include "plugin/Globals.h"
 
 #include <gtest/gtest.h>
 

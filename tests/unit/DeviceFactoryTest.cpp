@@ -1,7 +1,7 @@
 // The device factories that the plug-in registers with the host's registry
 // when it loads, and the registration record itself.
 
-#include "core/plugin/Globals.h"
+#include "plugin/Globals.h"
 #include "host/EdCore.h"
 
 #include <gtest/gtest.h>

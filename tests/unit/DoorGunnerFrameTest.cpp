@@ -3,9 +3,9 @@
 // animation arguments. The plug-in's own objects are linked in; each case runs
 // in a process of its own.
 
-#include "core/plugin/CockpitAccess.h"
-#include "core/plugin/Exports.h"
-#include "core/plugin/Globals.h"
+#include "plugin/CockpitAccess.h"
+#include "plugin/Exports.h"
+#include "plugin/Globals.h"
 #include "host/AircraftQueries.h"
 
 #include <gtest/gtest.h>

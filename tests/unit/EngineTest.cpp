@@ -6,7 +6,7 @@
 
 #include "systems/Engine.h"
 #include "core/MathUtil.h"
-#include "core/plugin/CockpitAccess.h"
+#include "plugin/CockpitAccess.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // test processes that configure the plug-in side by side never compete for
 // the fixed port, nor with a plug-in running elsewhere on this machine.
 
-#include "core/plugin/Globals.h"
+#include "plugin/Globals.h"
 
 #include <gtest/gtest.h>
 

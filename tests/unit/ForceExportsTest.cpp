@@ -3,8 +3,8 @@
 // count, and the point of the total force. Each case runs in a process of
 // its own, from the state right after load.
 
-#include "core/plugin/Exports.h"
-#include "core/plugin/Globals.h"
+#include "plugin/Exports.h"
+#include "plugin/Globals.h"
 
 #include <gtest/gtest.h>
 

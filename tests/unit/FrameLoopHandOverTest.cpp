@@ -4,9 +4,9 @@
 // runs in a process of its own.
 
 #include "core/MathUtil.h"
-#include "core/plugin/CockpitAccess.h"
-#include "core/plugin/Exports.h"
-#include "core/plugin/Globals.h"
+#include "plugin/CockpitAccess.h"
+#include "plugin/Exports.h"
+#include "plugin/Globals.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // own, so every case starts from the state right after load.
 
 #include "core/MathUtil.h"
-#include "core/plugin/CockpitAccess.h"
-#include "core/plugin/Exports.h"
-#include "core/plugin/Globals.h"
+#include "plugin/CockpitAccess.h"
+#include "plugin/Exports.h"
+#include "plugin/Globals.h"
 
 #include <gtest/gtest.h>
 

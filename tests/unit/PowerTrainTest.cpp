@@ -4,10 +4,10 @@
 // and a whole start from cold, step by step as the frame runs it. The
 // plug-in's own objects are linked in; each case runs in its own process.
 
-#include "core/plugin/CockpitAccess.h"
-#include "core/plugin/Exports.h"
-#include "core/plugin/Globals.h"
-#include "core/plugin/TorqueSplit.h"
+#include "plugin/CockpitAccess.h"
+#include "plugin/Exports.h"
+#include "plugin/Globals.h"
+#include "plugin/TorqueSplit.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // process of its own.
 
 #include "systems/Stabilator.h"
-#include "core/plugin/Globals.h"
+#include "plugin/Globals.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 // stabilator wings, which command reaches which switch, and the force-feel
 // values. Each case runs in a process of its own.
 
-#include "core/plugin/CockpitAccess.h"
-#include "core/plugin/Exports.h"
-#include "core/plugin/Globals.h"
+#include "plugin/CockpitAccess.h"
+#include "plugin/Exports.h"
+#include "plugin/Globals.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // Each case runs in its own process.
 
 #include "systems/Transmission.h"
-#include "core/plugin/CockpitAccess.h"
-#include "core/plugin/Globals.h"
+#include "plugin/CockpitAccess.h"
+#include "plugin/Globals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/plugin/Globals.h"
+#include "plugin/Globals.h"
 
 // Reading and writing a cockpit parameter by name through the plug-in core's
 // cockpitApi. The handle is looked up anew at every use.

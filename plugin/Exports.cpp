@@ -3,9 +3,9 @@
 // commands (CommandDispatch.cpp) and the parameter and animation outputs
 // (Outputs.cpp) have files of their own.
 
-#include "core/plugin/Exports.h"
+#include "plugin/Exports.h"
 
-#include "core/plugin/Globals.h"
+#include "plugin/Globals.h"
 
 #include <cmath>
 #include <cstddef>

@@ -4,7 +4,7 @@
 // cockpit library (a load-time dependency, so already present), and the last
 // three globals are filled from getters.
 
-#include "core/plugin/Globals.h"
+#include "plugin/Globals.h"
 
 #include <cmath>
 

@@ -6,12 +6,12 @@
 // and fields 7, 8, 9 the left gunner's (world axes, metres); fields 1 and 6
 // are not used. The guns slew at 300°/s; angles in degrees.
 
-#include "core/plugin/DoorGunnerStep.h"
+#include "plugin/DoorGunnerStep.h"
 
 #include "core/MathUtil.h"
 #include "core/TextFields.h"
-#include "core/plugin/CockpitAccess.h"
-#include "core/plugin/Globals.h"
+#include "plugin/CockpitAccess.h"
+#include "plugin/Globals.h"
 
 #include <chrono>
 #include <cmath>

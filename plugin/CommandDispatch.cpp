@@ -6,11 +6,11 @@
 // state's pitch and roll, stepped by 0.005 rad); the tail rotor's held heading
 // is the magnetic heading in degrees.
 
-#include "core/plugin/Exports.h"
+#include "plugin/Exports.h"
 
 #include "core/HostAircraft.h"
-#include "core/plugin/CockpitAccess.h"
-#include "core/plugin/Globals.h"
+#include "plugin/CockpitAccess.h"
+#include "plugin/Globals.h"
 
 #include <cmath>
 

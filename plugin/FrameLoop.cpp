@@ -2,13 +2,13 @@
 // Cockpit parameters are read and written through the plug-in core's
 // cockpitApi, each handle looked up by name at the moment of use.
 
-#include "core/plugin/Exports.h"
+#include "plugin/Exports.h"
 
 #include "core/MathUtil.h"
-#include "core/plugin/CockpitAccess.h"
-#include "core/plugin/DoorGunnerStep.h"
-#include "core/plugin/Globals.h"
-#include "core/plugin/TorqueSplit.h"
+#include "plugin/CockpitAccess.h"
+#include "plugin/DoorGunnerStep.h"
+#include "plugin/Globals.h"
+#include "plugin/TorqueSplit.h"
 
 #include <cmath>
 

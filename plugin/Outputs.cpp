@@ -8,11 +8,11 @@
 // fraction of a revolution, the stabilator its position (−1..1 by the slews,
 // up to 1.2 by the schedule).
 
-#include "core/plugin/Exports.h"
+#include "plugin/Exports.h"
 
 #include "core/MathUtil.h"
-#include "core/plugin/CockpitAccess.h"
-#include "core/plugin/Globals.h"
+#include "plugin/CockpitAccess.h"
+#include "plugin/Globals.h"
 #include "helicopter/BladeDrawValue.h"
 
 #include <vector>
