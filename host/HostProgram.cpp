@@ -21,8 +21,8 @@
 //
 // Usage: tarvok_host [--plugin PATH] [--dt SECONDS] [--mass KG] [--plugin-log FILE]
 //   --plugin  the plug-in to load (default: Tarvok.so beside this program)
-//   --dt      frame time in seconds (default 0.01)
-//   --mass    aircraft mass in kilograms (default 7000)
+//   --dt      frame time in seconds, above 0 and at most 0.1 (default 0.01)
+//   --mass    aircraft mass in kilograms, finite and above 0 (default 7000)
 //   --plugin-log  where the plug-in's own console lines go (default: discarded)
 //
 // The plug-in prints its diagnostics on the process's standard output (its
@@ -201,20 +201,33 @@ FrameResult Frame(const Plugin& plugin, double dt, double mass, EdDrawArgument* 
 
 // What the host received in the last frame, component by component group.
 void PrintReceived(const FrameResult& r) {
-    std::fprintf(
-        report,
-        "   received: %d force components: main rotor (%.0f, %.0f, %.0f) N at the hub (%.3f, %.3f, "
-        "%.3f) m, %d tail-rotor points, %d stabilator points; total force (%.0f, %.0f, %.0f) N at the "
-        "centre of mass, total moment (%.0f, %.0f, %.0f) N·m\n",
-        r.components, r.thrust[0], r.thrust[1], r.thrust[2], r.thrustPoint[0], r.thrustPoint[1],
-        r.thrustPoint[2], r.tailComponents, r.components > 0 ? r.components - 1 - r.tailComponents : 0,
-        r.totalForce[0], r.totalForce[1], r.totalForce[2], r.totalMoment[0], r.totalMoment[1],
-        r.totalMoment[2]);
+    std::fprintf(report,
+                 "   received: %d force components: main rotor (%.0f, %.0f, %.0f) N at the hub (%.3f, %.3f, "
+                 "%.3f) m, %d tail-rotor points, %d stabilator points; total force (the fuselage's alone) "
+                 "(%.0f, %.0f, %.0f) N at "
+                 "the centre of mass, total moment (%.0f, %.0f, %.0f) N·m\n",
+                 r.components, r.thrust[0], r.thrust[1], r.thrust[2], r.thrustPoint[0], r.thrustPoint[1],
+                 r.thrustPoint[2], r.tailComponents,
+                 r.components > 0 ? r.components - 1 - r.tailComponents : 0, r.totalForce[0], r.totalForce[1],
+                 r.totalForce[2], r.totalMoment[0], r.totalMoment[1], r.totalMoment[2]);
 }
 
 void PrintLine(const Plugin& plugin, double time, const FrameResult& r) {
-    std::fprintf(report, "%6.2f  %10.3f  %8.1f  %8.1f  %10.0f  %10.0f\n", time, plugin.getParam(9),
+    std::fprintf(report, "%6.2f  %10.3f  %10.1f  %10.1f  %10.0f  %14.0f\n", time, plugin.getParam(9),
                  plugin.getParam(8), plugin.getParam(108), r.thrust[1], r.tailSideForce);
+}
+
+// The options, each with its default and the values it takes.
+void PrintHelp(const std::string& defaultPlugin) {
+    std::fprintf(report,
+                 "\nFlies the default scenario: a collective sweep in a captive hover out of ground effect.\n"
+                 "\noptions:\n"
+                 "  --plugin PATH      the flight-model plug-in to load (default: %s)\n"
+                 "  --dt SECONDS       frame time, above 0 and at most 0.1 s (default: 0.01)\n"
+                 "  --mass KG          aircraft mass, a finite number above 0 kg (default: 7000)\n"
+                 "  --plugin-log FILE  where the plug-in's own console lines go (default: discarded)\n"
+                 "  --help             print this and exit\n",
+                 defaultPlugin.c_str());
 }
 
 // The axis command value that sets the collective c (0 down .. 1 up).
@@ -231,6 +244,7 @@ int main(int argc, char** argv) {
     double dt = 0.01;
     double mass = 7000.0;
     const char* usage = "usage: %s [--plugin PATH] [--dt SECONDS] [--mass KG] [--plugin-log FILE]\n";
+    const std::string defaultPlugin = pluginPath;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--plugin") == 0 && i + 1 < argc) {
             pluginPath = argv[++i];
@@ -242,6 +256,7 @@ int main(int argc, char** argv) {
             pluginLog = argv[++i];
         } else if (std::strcmp(argv[i], "--help") == 0) {
             std::fprintf(report, usage, argv[0]);
+            PrintHelp(defaultPlugin);
             return 0;
         } else {
             std::fprintf(stderr, usage, argv[0]);
@@ -287,8 +302,8 @@ int main(int argc, char** argv) {
                  "surface, at rest, level\n",
                  kTemperature, kDensity, kHeightAboveGround);
     std::fprintf(report, "mass %.0f kg, weight %.0f N; frames of %.4f s\n", mass, weight, dt);
-    std::fprintf(report, "\n  time  collective  main rpm  tail rpm  main-rotor  tail-rotor\n");
-    std::fprintf(report, "   (s)   (param 9)   (par 8) (par 108)  thrust (N)  side force (N)\n");
+    std::fprintf(report, "\n  time  collective  main rotor  tail rotor  main-rotor      tail-rotor\n");
+    std::fprintf(report, "   (s)    (0 to 1)   (rev/min)   (rev/min)  thrust (N)  side force (N)\n");
 
     EdDrawArgument drawArgs[1000] = {};
     const std::size_t drawCount = sizeof(drawArgs) / sizeof(drawArgs[0]);
@@ -317,7 +332,8 @@ int main(int argc, char** argv) {
     // as the rotor's inputs and inflow settle.
     plugin.hotStart();
     plugin.setCommand(2087, CollectiveCommand(firstCollective));
-    std::fprintf(report, "-- hot start, rotors at nominal speed\n");
+    std::fprintf(report,
+                 "-- hot start, rotors at nominal speed; the thrust builds up as the inflow settles\n");
     const int quarter = framesPerSecond / 4 > 0 ? framesPerSecond / 4 : 1;
     for (int frame = 1; frame <= 2 * framesPerSecond; ++frame) {
         last = Frame(plugin, dt, mass, drawArgs, drawCount);
@@ -330,10 +346,10 @@ int main(int argc, char** argv) {
 
     // The sweep: the collective in steps, each held for a few seconds; the
     // thrust of each step's last frame is the settled one.
-    std::fprintf(report, "-- collective sweep\n");
     const double stepSize = 0.05;
     const int steps = 11;
     const int secondsPerStep = 3;
+    std::fprintf(report, "-- collective sweep: up %.2f every %d s\n", stepSize, secondsPerStep);
     std::vector<double> sweptCollective;
     std::vector<double> settledThrust;
     for (int step = 0; step < steps; ++step) {
