@@ -65,7 +65,7 @@ TEST(FuelTank, LoadAndGiveReturnWhatMoved) {
     };
     const Case cases[] = {
         {40.0, 50.0, 50.0, 90.0},   // all of it fits
-        {40.0, 0.1, 0.1, 40.1},     // all of it, even where 40 + 0.1 rounds
+        {40.0, 0.1, 0.1, 40.1},     // all of it, not the rounded change 40.1 - 40
         {40.0, 75.0, 60.0, 100.0},  // up to full
         {40.0, 1e300, 60.0, 100.0}, // a huge amount still fills only the room
         {40.0, -25.0, -25.0, 15.0}, // a negative amount takes fuel out
