@@ -113,8 +113,9 @@ std::string SequenceName(const ::testing::TestParamInfo<FuelSequence>& info) {
     return info.param.name;
 }
 
-// After every host call, the host's own step: take the mass change and add
-// it up. The sum must equal the fuel aboard, which is 0 after load.
+// After every host call, the host's own step: take the mass change, which
+// must equal the change of the fuel aboard that the call made, and add it
+// up; at the end the sum must equal the fuel aboard, which is 0 after load.
 class MassFollowsFuel : public FuelMassExchange, public ::testing::WithParamInterface<FuelSequence> {
 public:
     using FuelMassExchange::cockpit;
