@@ -45,8 +45,6 @@ void ed_fm_configure(const char* /*configurationPath*/) {
 }
 
 namespace {
-// Fuel density, kg per litre.
-constexpr double kFuelDensity = 0.79;
 
 // Host state that is no finite number (a NaN or an infinity from the host)
 // keeps the value the field held, so one bad frame of input never turns the
@@ -92,10 +90,12 @@ void StartSequence(bool hot) {
         engine2.ColdStart();
         transmission.ColdStart();
     }
+    // The refill from the host's last amounts changes the fuel aboard when
+    // fuel was burned or loaded since; the mass follows.
     if (hot) {
-        fuelSystem.HotStart();
+        massProperties.AddFuelLoaded(fuelSystem.HotStart());
     } else {
-        fuelSystem.ColdStart();
+        massProperties.AddFuelLoaded(fuelSystem.ColdStart());
     }
     if (hot) {
         electricalSystem.HotStart();
@@ -297,15 +297,16 @@ bool ed_fm_change_mass(double* deltaMass, double* deltaPosX, double* deltaPosY, 
 }
 
 // Fuel amounts from the host that are no finite number change nothing, not
-// the tanks and not the mass handed back. Fuel the host adds is taken off
-// the mass to remove, so the mass handed over grows by it.
+// the tanks and not the mass handed back. The host's amounts, internal and
+// external, go to the tanks as they are given (one unit weighing one
+// kilogram); what the tanks took is taken off the mass to remove, so the
+// mass handed over grows by it and by nothing the tanks could not hold.
 
 void ed_fm_set_internal_fuel(double amount) {
     if (!std::isfinite(amount)) {
         return;
     }
-    fuelSystem.SetInternalFuel(amount);
-    massProperties.pendingMassDelta -= amount;
+    massProperties.AddFuelLoaded(fuelSystem.SetInternalFuel(amount));
 }
 
 double ed_fm_get_internal_fuel() {
@@ -316,9 +317,7 @@ void ed_fm_set_external_fuel(int station, double amount) {
     if (!std::isfinite(amount)) {
         return;
     }
-    // The host gives kilograms; the station tanks hold litres.
-    fuelSystem.SetExternalFuel(station, amount / kFuelDensity);
-    massProperties.pendingMassDelta -= amount;
+    massProperties.AddFuelLoaded(fuelSystem.SetExternalFuel(station, amount));
 }
 
 double ed_fm_get_external_fuel() {
@@ -329,8 +328,7 @@ void ed_fm_refueling_add_fuel(double amount) {
     if (!std::isfinite(amount)) {
         return;
     }
-    massProperties.pendingMassDelta -= amount;
-    fuelSystem.AddFuel(amount);
+    massProperties.AddFuelLoaded(fuelSystem.AddFuel(amount));
 }
 
 void ed_fm_unlimited_fuel(bool flag) {

@@ -39,7 +39,8 @@ const char* const kParameterNames[FuelSystem::kParameterCount] = {
 
 FuelSystem::FuelSystem() : api(GetCockpitApi()) {}
 
-void FuelSystem::FillTanks() {
+double FuelSystem::FillTanks() {
+    const double before = GetInternalFuel() + GetExternalFuel();
     // Direct assignments from the host's last amounts, kept within each
     // tank's capacity.
     mainLeft.SetQuantity(internalFuel / 2.0);
@@ -49,24 +50,27 @@ void FuelSystem::FillTanks() {
     stationTank5.SetQuantity(stationFuel[Station5]);
     stationTank6.SetQuantity(stationFuel[Station6]);
     stationTank3.SetQuantity(stationFuel[Station3]);
+    return GetInternalFuel() + GetExternalFuel() - before;
 }
 
-void FuelSystem::ColdStart() {
+double FuelSystem::ColdStart() {
     fuelAvailable1 = false;
     fuelAvailable2 = false;
     crossFeed1 = false;
     crossFeed2 = false;
-    FillTanks();
+    const double loaded = FillTanks();
     BindParameters();
+    return loaded;
 }
 
-void FuelSystem::HotStart() {
+double FuelSystem::HotStart() {
     fuelAvailable1 = true;
     fuelAvailable2 = true;
     crossFeed1 = true;
     crossFeed2 = true;
-    FillTanks();
+    const double loaded = FillTanks();
     BindParameters();
+    return loaded;
 }
 
 void FuelSystem::BindParameters() {
@@ -107,12 +111,14 @@ void FuelSystem::Update(double dt, double torque1, double torque2) {
     Write(Engine2FuelFlow, flow2);
 
     // Each engine burns only while its own side's tank can feed, also when
-    // it is cross-fed; a draw the tank cannot cover empties it.
+    // it is cross-fed; a draw the tank cannot cover empties it. What the
+    // tanks could not give (a dry tank feeding across, unlimited fuel on
+    // empty tanks) never left them and is not counted as burned.
     const double burn1 = fuelAvailable1 ? flow1 / kSecondsPerHour * dt : 0.0;
     const double burn2 = fuelAvailable2 ? flow2 / kSecondsPerHour * dt : 0.0;
-    (crossFeed1 ? mainRight : mainLeft).Draw(burn1);
-    (crossFeed2 ? mainLeft : mainRight).Draw(burn2);
-    fuelBurned = burn1 + burn2;
+    const double drawn1 = (crossFeed1 ? mainRight : mainLeft).Give(burn1);
+    const double drawn2 = (crossFeed2 ? mainLeft : mainRight).Give(burn2);
+    fuelBurned = drawn1 + drawn2;
 
     const double total = (mainRight.quantity + mainLeft.quantity + stationTank3.quantity) * kPoundsPerLitre;
     const double step = kTransferRate * dt;
@@ -162,27 +168,27 @@ void FuelSystem::ResetFuelBurned() {
     fuelBurned = 0.0;
 }
 
-void FuelSystem::SetInternalFuel(double amount) {
+double FuelSystem::SetInternalFuel(double amount) {
     // An amount that is no finite number changes nothing.
     if (!std::isfinite(amount)) {
-        return;
+        return 0.0;
     }
     internalFuel = amount;
-    AddFuel(amount);
+    return AddFuel(amount);
 }
 
 double FuelSystem::AddFuel(double amount) {
     if (!std::isfinite(amount)) {
         return 0.0;
     }
-    // The left tank's excess is not passed on.
-    mainLeft.Fill(amount / 2.0);
-    return mainRight.Fill(amount / 2.0);
+    // What either tank cannot take is dropped.
+    const double left = mainLeft.Load(amount / 2.0);
+    return left + mainRight.Load(amount / 2.0);
 }
 
-void FuelSystem::SetExternalFuel(int station, double amount) {
+double FuelSystem::SetExternalFuel(int station, double amount) {
     if (!std::isfinite(amount)) {
-        return;
+        return 0.0;
     }
     FuelTank* tank = nullptr;
     int index = 0;
@@ -208,16 +214,19 @@ void FuelSystem::SetExternalFuel(int station, double amount) {
         index = Station6;
         break;
     default: // no tank at that station
-        return;
+        return 0.0;
     }
+    double loaded = 0.0;
     if (amount == 0.0) {
+        loaded = -tank->quantity;
         tank->SetQuantity(0.0);
     } else if (tank->quantity == 0.0 && amount > 200.0) {
         // An empty tank loaded with more than 200 L takes the size of its load.
         tank->SetCapacity(amount);
     }
-    tank->Fill(amount);
+    loaded += tank->Load(amount);
     stationFuel[index] = amount;
+    return loaded;
 }
 
 void FuelSystem::SetUnlimitedFuel(bool flag) {

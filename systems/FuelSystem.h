@@ -13,9 +13,16 @@
 // (0 and 6, or 1 and 5) while the auxiliary transfer is switched on and the
 // main tanks run low.
 //
-// Every quantity is in litres; fuel weighs 0.79 kg per litre. The gauges
-// show pounds (1.7416498 lb per litre) and the fuel flow litres per hour.
-// Engine torque is in percent, the frame time in seconds.
+// Every quantity is in litres, internal and external fuel alike taken as the
+// host gives them; the mass handed to the host counts one litre as one
+// kilogram, as the host's fuel amounts do. The gauges show pounds (1.7416498
+// lb per litre, fuel at 0.79 kg per litre) and the fuel flow litres per
+// hour. Engine torque is in percent, the frame time in seconds.
+//
+// Every operation that changes the fuel aboard (a set, an add, a start's
+// refill, a frame's draws) reports the change it made, so that the mass
+// handed to the host follows the tanks; transfers between tanks change
+// nothing.
 class FuelSystem {
 public:
     // Number of cockpit parameters written by Update.
@@ -25,10 +32,11 @@ public:
 
     FuelSystem();
 
-    // Empty tanks refilled from the host's last amounts; feed off.
-    void ColdStart();
+    // Tanks refilled from the host's last amounts; feed off. Returns the
+    // change of the fuel aboard, litres.
+    double ColdStart();
     // The same tanks; feed on.
-    void HotStart();
+    double HotStart();
     // Looks the gauge parameters' handles up by name.
     void BindParameters();
 
@@ -40,18 +48,20 @@ public:
     double GetInternalFuel() const;
     // Fuel in the five station tanks, litres.
     double GetExternalFuel() const;
-    // Fuel burned by the latest Update, litres.
+    // Fuel the latest Update drew from the tanks for the engines, litres.
     double GetFuelBurned() const;
     void ResetFuelBurned();
 
     // The host's internal fuel, litres: kept for the next start and added to
-    // the main tanks now.
-    void SetInternalFuel(double amount);
-    // Adds fuel to the main tanks, half to each; returns what the right tank
-    // could not take, litres.
+    // the main tanks now. Returns what the tanks took, litres.
+    double SetInternalFuel(double amount);
+    // Adds fuel to the main tanks, half to each (a negative amount takes it
+    // out); what a tank cannot take is dropped. Returns what the tanks took,
+    // litres.
     double AddFuel(double amount);
-    // The host's fuel for one station tank, litres.
-    void SetExternalFuel(int station, double amount);
+    // The host's fuel for one station tank (0, 1, 3, 5 or 6; any other
+    // station has none), litres. Returns the change of the tank's fuel.
+    double SetExternalFuel(int station, double amount);
     void SetUnlimitedFuel(bool flag);
     void SetCrossFeed1(bool flag);
     void SetCrossFeed2(bool flag);
@@ -60,7 +70,7 @@ public:
     static double FuelFlow(double torque);
 
     bool unlimitedFuel = false; // host's unlimited-fuel setting
-    double fuelBurned = 0.0;    // fuel burned by the latest Update, litres
+    double fuelBurned = 0.0;    // fuel drawn for the engines by the latest Update, litres
     double internalFuel = 0.0;  // host's internal fuel, split between the main tanks at each start, litres
     double stationFuel[StationCount] = {}; // host's fuel for stations 0, 1, 5, 6 and 3, litres
     FuelTank mainLeft{1362.0, 0.0};        // left main tank, feeds engine 1, litres
@@ -81,7 +91,8 @@ public:
         {}; // CURRENT_FUEL_L, _R, AUX_FUEL_P0, P1, P5, P6, CURRENT_FUELT, E1_, E2_FUEL_FLOW
 
 private:
-    void FillTanks();
+    // Returns the change of the fuel aboard, litres.
+    double FillTanks();
     // Moves up to `step` litres from `tank` into the main tanks, half to
     // each; what they cannot take stays in `tank`.
     void TransferFrom(FuelTank& tank, double step);

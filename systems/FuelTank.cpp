@@ -15,6 +15,16 @@ double FuelTank::Fill(double amount) {
     return 0.0;
 }
 
+double FuelTank::Load(double amount) {
+    const double before = quantity;
+    if (Fill(amount) == 0.0 && quantity > 0.0) {
+        return amount;
+    }
+    // Filled up or emptied: what it took is what it gained, not the amount
+    // less the excess, which loses the room to rounding for huge amounts.
+    return quantity - before;
+}
+
 double FuelTank::Draw(double amount) {
     if (amount > quantity) {
         const double shortfall = amount - quantity;
@@ -23,6 +33,11 @@ double FuelTank::Draw(double amount) {
     }
     quantity -= amount;
     return 0.0;
+}
+
+double FuelTank::Give(double amount) {
+    const double before = quantity;
+    return Draw(amount) == 0.0 ? amount : before;
 }
 
 void FuelTank::SetQuantity(double amount) {

@@ -6,6 +6,10 @@ void MassProperties::AddFuelBurned(double amount) {
     pendingMassDelta += amount;
 }
 
+void MassProperties::AddFuelLoaded(double amount) {
+    pendingMassDelta -= amount;
+}
+
 bool MassProperties::HasMassChanged() const {
     return pendingMassDelta != 0.0 || inertia.x != kReferenceInertiaX || inertia.y != kReferenceInertiaY ||
            inertia.z != kReferenceInertiaZ;

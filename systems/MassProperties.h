@@ -5,8 +5,9 @@
 // The mass change handed to the host.
 //
 // The host owns the aircraft's mass; this object collects, between two
-// hand-offs, the mass to take off it: the fuel burned each frame (one litre
-// burned counts as one kilogram) minus the fuel the host's fuel exports add.
+// hand-offs, the mass to take off it: the fuel drawn from the tanks each
+// frame minus the fuel put into them by the host's fuel exports and the
+// starts' refills, one litre counting as one kilogram.
 // A positive pendingMassDelta is mass lost; the hand-off passes it to the host
 // as a negative change. Every hand-off also resets the moments of inertia to
 // the reference values, and a hand-off is due while they differ from them.
@@ -21,6 +22,8 @@ public:
 
     // Adds fuel burned to the mass to remove.
     void AddFuelBurned(double amount);
+    // Fuel put aboard (negative: taken off) adds to the mass handed over.
+    void AddFuelLoaded(double amount);
     // True when there is a change to hand to the host.
     bool HasMassChanged() const;
     // Hands the change to the host: deltaMass is decremented by the pending

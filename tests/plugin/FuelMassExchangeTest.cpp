@@ -1,9 +1,15 @@
 // The host's fuel and mass exchange through the loaded plug-in: fuel the host
 // loads reaches the tanks and comes back as mass gained; fuel that leaves the
 // tanks over frames comes back as mass lost, and fuel moved between tanks
-// changes no mass.
+// changes no mass. Over any sequence of host calls the mass handed over adds
+// up to the change of the fuel aboard, one unit of fuel weighing one
+// kilogram.
 
 #include "tests/plugin/PluginFixture.h"
+
+#include <functional>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -32,33 +38,33 @@ protected:
 
 } // namespace
 
-TEST_F(FuelMassExchange, ExternalFuelInKilogramsComesBackAsMassGained) {
+TEST_F(FuelMassExchange, ExternalFuelComesBackAsMassGained) {
     setExternalFuel(6, 79.0);
-    EXPECT_DOUBLE_EQ(externalFuel(), 100.0); // litres
-    setExternalFuel(2, 50.0);                // no tank at station 2, but the host's mass is taken off
-    EXPECT_DOUBLE_EQ(externalFuel(), 100.0);
+    EXPECT_EQ(externalFuel(), 79.0); // taken as the host gives it, as internal fuel is
+    setExternalFuel(2, 50.0);        // no tank at station 2: no fuel, no mass
+    EXPECT_EQ(externalFuel(), 79.0);
 
     double deltaMass = 1000.0;
     ASSERT_TRUE(TakeMass(deltaMass));
-    EXPECT_EQ(deltaMass, 1000.0 + 79.0 + 50.0);
+    EXPECT_EQ(deltaMass, 1000.0 + 79.0);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(shift[i], 0.0);
         EXPECT_EQ(inertia[i], 0.0);
     }
     // Nothing further is due, and nothing is written.
     EXPECT_FALSE(TakeMass(deltaMass));
-    EXPECT_EQ(deltaMass, 1129.0);
+    EXPECT_EQ(deltaMass, 1079.0);
     EXPECT_EQ(shift[0], 9.0);
 
     addFuel(20.0);
     ASSERT_TRUE(TakeMass(deltaMass));
-    EXPECT_EQ(deltaMass, 1149.0);
+    EXPECT_EQ(deltaMass, 1099.0);
     EXPECT_DOUBLE_EQ(internalFuel(), 20.0);
 }
 
 TEST_F(FuelMassExchange, FuelThatLeavesTheTanksOverFramesIsMassLost) {
     setInternalFuel(1200.0);
-    setExternalFuel(3, 79.0); // 100 L at station 3, which transfers to the main tanks
+    setExternalFuel(3, 100.0); // station 3 transfers to the main tanks
     ConfigureAndStart(true);
     double deltaMass = 0.0;
     ASSERT_TRUE(TakeMass(deltaMass));
@@ -81,3 +87,197 @@ TEST_F(FuelMassExchange, FuelThatLeavesTheTanksOverFramesIsMassLost) {
     // which moves fuel within the main tanks and station 3 only.
     EXPECT_NEAR(cockpit.Number("CURRENT_FUELT"), Fuel() * kPoundsPerLitre, 1e-9);
 }
+
+// ---- The mass handed over follows the fuel aboard ---------------------------
+
+namespace {
+
+// Engine fuel selectors: 0.25 < v <= 0.75 open on direct feed, above 0.75
+// open on cross-feed from the opposite main tank.
+constexpr int kFuelSelector1 = 3030;
+constexpr int kFuelSelector2 = 3031;
+
+class MassFollowsFuel;
+
+// One sequence of host calls, run from the state right after load.
+struct FuelSequence {
+    const char* name;
+    std::function<void(MassFollowsFuel&)> run;
+};
+
+void PrintTo(const FuelSequence& sequence, std::ostream* os) {
+    *os << sequence.name;
+}
+
+std::string SequenceName(const ::testing::TestParamInfo<FuelSequence>& info) {
+    return info.param.name;
+}
+
+// After every host call, the host's own step: take the mass change, which
+// must equal the change of the fuel aboard that the call made, and add it
+// up; at the end the sum must equal the fuel aboard, which is 0 after load.
+class MassFollowsFuel : public FuelMassExchange, public ::testing::WithParamInterface<FuelSequence> {
+public:
+    using FuelMassExchange::cockpit;
+    using FuelMassExchange::externalFuel;
+    using FuelMassExchange::Fuel;
+    using FuelMassExchange::internalFuel;
+
+    void SetInternal(double amount) {
+        setInternalFuel(amount);
+        Check("ed_fm_set_internal_fuel(" + std::to_string(amount) + ")");
+    }
+    void SetExternal(int station, double amount) {
+        setExternalFuel(station, amount);
+        Check("ed_fm_set_external_fuel(" + std::to_string(station) + ", " + std::to_string(amount) + ")");
+    }
+    void Add(double amount) {
+        addFuel(amount);
+        Check("ed_fm_refueling_add_fuel(" + std::to_string(amount) + ")");
+    }
+    void Unlimited(bool flag) { TARVOK_EXPORT(plugin, ed_fm_unlimited_fuel)(flag); }
+    void Start(bool hot) {
+        ConfigureAndStart(hot);
+        Check(hot ? "hot start" : "cold start");
+    }
+    void Command(int number, float value) { command(number, value); }
+    // Frames of dt seconds, the mass taken after each; returns the fuel
+    // that left the aircraft meanwhile.
+    double Fly(int frames, double dt = 0.1) {
+        const double before = Fuel();
+        for (int i = 0; i < frames; ++i) {
+            Frame(dt);
+            Check("frame " + std::to_string(i));
+        }
+        return before - Fuel();
+    }
+
+    double handedOver = 0.0; // sum of the mass changes taken, kg
+
+private:
+    // Each call's mass change equals the change of the fuel aboard it made.
+    void Check(const std::string& step) {
+        double delta = 0.0;
+        if (TakeMass(delta)) {
+            handedOver += delta;
+        }
+        const double fuel = Fuel();
+        EXPECT_NEAR(delta, fuel - lastFuel, 1e-9) << "after " << step;
+        lastFuel = fuel;
+    }
+
+    double lastFuel = 0.0; // fuel aboard after the previous call
+};
+
+const FuelSequence kSequences[] = {
+    {"InternalOnly",
+     [](MassFollowsFuel& t) {
+         t.SetInternal(1000.0);
+         t.Start(true);
+         EXPECT_GT(t.Fly(100), 0.0);
+         t.Add(150.0);
+         t.SetInternal(0.0);
+     }},
+    {"ExternalOnly",
+     [](MassFollowsFuel& t) {
+         t.SetExternal(3, 20.0);
+         EXPECT_EQ(t.externalFuel(), 20.0); // what the host set
+         t.Unlimited(true);                 // the engines run while station 3 feeds the main tanks
+         t.Start(true);
+         t.Fly(600);
+         EXPECT_EQ(t.externalFuel(), 0.0);
+         t.Unlimited(false);
+         t.Fly(100);
+         EXPECT_LT(t.Fuel(), 20.0);
+     }},
+    {"StationWithoutTank",
+     [](MassFollowsFuel& t) {
+         for (int station : {-1, 2, 4, 7}) {
+             t.SetExternal(station, 300.0);
+         }
+         EXPECT_EQ(t.Fuel(), 0.0);
+     }},
+    {"UnlimitedFuelOnEmptyTanks",
+     [](MassFollowsFuel& t) {
+         t.Unlimited(true);
+         t.Start(true);
+         t.Fly(300);
+         EXPECT_GT(t.cockpit.Number("E1_FUEL_FLOW"), 0.0); // the engines run on no fuel aboard
+     }},
+    {"CrossFeedFromADryTank",
+     [](MassFollowsFuel& t) {
+         t.SetInternal(2.0);
+         t.Start(true);
+         // Both engines draw from the right tank; the left one stays full and
+         // keeps engine 1's burn going after the right one runs dry.
+         t.Command(kFuelSelector1, 1.0f);
+         t.Command(kFuelSelector2, 0.5f);
+         t.Fly(300);
+         EXPECT_EQ(t.internalFuel(), 1.0);
+     }},
+    {"RepeatedSet",
+     [](MassFollowsFuel& t) {
+         t.SetInternal(2000.0);
+         t.SetInternal(2000.0);
+         EXPECT_EQ(t.internalFuel(), 2724.0);
+     }},
+    {"RefuellingBeyondCapacity",
+     [](MassFollowsFuel& t) {
+         t.SetInternal(2000.0);
+         t.SetInternal(2000.0);
+         t.Start(false);
+         t.Add(1000.0);
+         EXPECT_EQ(t.internalFuel(), 2724.0);
+         t.SetExternal(0, 100.0);
+         t.SetExternal(0, 5000.0); // a tank holding fuel keeps its size
+         t.Add(10.0);
+         t.SetExternal(0, 0.0); // emptied
+     }},
+    {"LoadAboveCapacityThenStart",
+     [](MassFollowsFuel& t) {
+         t.SetInternal(3000.0);
+         t.SetExternal(1, 100.0);
+         t.SetExternal(1, 2000.0);
+         const double loaded = t.Fuel();
+         t.Start(false);
+         t.Start(true);
+         EXPECT_EQ(t.Fuel(), loaded); // nothing the host loaded is lost
+         t.Fly(100);
+     }},
+    {"FuelBurnedThenSecondStart",
+     [](MassFollowsFuel& t) {
+         t.SetInternal(1000.0);
+         t.SetExternal(3, 300.0);
+         // Each start refills the tanks from the host's last amounts.
+         for (bool hot : {true, false}) {
+             t.Start(true);
+             EXPECT_GT(t.Fly(100), 0.0);
+             t.Start(hot);
+             EXPECT_EQ(t.Fuel(), 1300.0);
+         }
+     }},
+    {"AmountsOutOfRange",
+     [](MassFollowsFuel& t) {
+         t.SetInternal(200.0);
+         t.Add(-500.0); // takes out what the main tanks hold, no more
+         EXPECT_EQ(t.internalFuel(), 0.0);
+         t.SetExternal(3, 30.0);
+         t.SetExternal(3, -50.0);
+         EXPECT_EQ(t.externalFuel(), 0.0);
+         t.SetInternal(1e300);
+         EXPECT_EQ(t.internalFuel(), 2724.0);
+         t.Start(true);
+         t.SetInternal(-1e300);
+         t.Start(false);
+     }},
+};
+
+} // namespace
+
+TEST_P(MassFollowsFuel, MassHandedOverEqualsTheChangeOfTheFuelAboard) {
+    GetParam().run(*this);
+    // The fuel aboard after load is 0.
+    EXPECT_NEAR(handedOver, Fuel(), 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(HostCalls, MassFollowsFuel, ::testing::ValuesIn(kSequences), SequenceName);

@@ -26,10 +26,10 @@ bool ChangeMass(double& deltaMass) {
 } // namespace
 
 TEST(FuelExports, HostFuelReachesTheTanksAndTheMassChange) {
-    // Kilograms from the host; the station tanks hold litres.
+    // External fuel is taken as the host gives it, as internal fuel is.
     ed_fm_set_external_fuel(6, 79.0);
-    EXPECT_DOUBLE_EQ(fuelSystem.stationTank6.quantity, 100.0);
-    EXPECT_DOUBLE_EQ(ed_fm_get_external_fuel(), 100.0);
+    EXPECT_EQ(fuelSystem.stationTank6.quantity, 79.0);
+    EXPECT_EQ(ed_fm_get_external_fuel(), 79.0);
     EXPECT_EQ(massProperties.pendingMassDelta, -79.0);
 
     ed_fm_set_internal_fuel(2000.0);
@@ -46,7 +46,7 @@ TEST(FuelExports, HostFuelReachesTheTanksAndTheMassChange) {
     ed_fm_set_external_fuel(6, kNaN);
     ed_fm_refueling_add_fuel(std::numeric_limits<double>::infinity());
     EXPECT_EQ(ed_fm_get_internal_fuel(), 2100.0);
-    EXPECT_DOUBLE_EQ(ed_fm_get_external_fuel(), 100.0);
+    EXPECT_EQ(ed_fm_get_external_fuel(), 79.0);
     EXPECT_EQ(massProperties.pendingMassDelta, -2179.0);
 
     // The mass handed over grows by the fuel added; then nothing is due.

@@ -58,6 +58,34 @@ TEST(FuelTank, FillAndDrawStayWithinTheTankAndReturnWhatDidNotMove) {
     EXPECT_EQ(tank.quantity, 0.0);
 }
 
+TEST(FuelTank, LoadAndGiveReturnWhatMoved) {
+    struct Case {
+        double quantity, amount;
+        double took, after;
+    };
+    const Case cases[] = {
+        {40.0, 50.0, 50.0, 90.0},   // all of it fits
+        {40.0, 0.1, 0.1, 40.1},     // all of it, not the rounded change 40.1 - 40
+        {40.0, 75.0, 60.0, 100.0},  // up to full
+        {40.0, 1e300, 60.0, 100.0}, // a huge amount still fills only the room
+        {40.0, -25.0, -25.0, 15.0}, // a negative amount takes fuel out
+        {40.0, -65.0, -40.0, 0.0},  // ... no more than the tank holds
+        {40.0, -40.0, -40.0, 0.0},  // ... down to exactly empty
+        {0.0, 0.0, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        FuelTank tank(100.0, c.quantity);
+        EXPECT_EQ(tank.Load(c.amount), c.took) << c.quantity << " + " << c.amount;
+        EXPECT_EQ(tank.quantity, c.after) << c.quantity << " + " << c.amount;
+    }
+    // Give: all of the amount while the tank holds it, else what it held.
+    FuelTank tank(100.0, 0.3);
+    EXPECT_EQ(tank.Give(0.1), 0.1);
+    EXPECT_EQ(tank.Give(0.5), 0.3 - 0.1);
+    EXPECT_EQ(tank.quantity, 0.0);
+    EXPECT_EQ(tank.Give(0.5), 0.0);
+}
+
 TEST(FuelSystemFlow, FlowFollowsTorqueAndNeedsAPositiveFiniteTorque) {
     // 100 % torque: 695.1 lb/h, 399.1 L/h.
     EXPECT_NEAR(FuelSystem::FuelFlow(100.0) * kPoundsPerLitre, 695.1, 0.05);
@@ -86,8 +114,12 @@ TEST_F(FuelSystemTest, BurnIsGatedByEachSidesOwnTankAndDrawnFromTheFeedingTank) 
         {"both cross-fed", 500, 600, true, true, false, true, true, 500 - burn2, 600 - burn1, burn1 + burn2},
         {"left empty", 0, 600, false, false, false, false, true, 0, 600 - burn2, burn2},
         {"left empty, engine 1 cross-fed", 0, 600, true, false, false, false, true, 0, 600 - burn2, burn2},
-        {"left empty, unlimited fuel", 0, 600, false, false, true, true, true, 0, 600 - burn2, burn1 + burn2},
-        {"both tanks nearly empty", 0.001, 0.002, false, false, false, true, true, 0, 0, burn1 + burn2},
+        // What the feeding tank cannot give is not burned: unlimited fuel
+        // runs the engine on an empty tank, a cross-feed from a dry tank
+        // draws nothing, a nearly empty tank gives what it holds.
+        {"left empty, unlimited fuel", 0, 600, false, false, true, true, true, 0, 600 - burn2, burn2},
+        {"engine 1 cross-fed from the empty right tank", 500, 0, true, false, false, true, false, 500, 0, 0},
+        {"both tanks nearly empty", 0.001, 0.002, false, false, false, true, true, 0, 0, 0.001 + 0.002},
     };
     for (const Case& c : cases) {
         fuel.mainLeft.quantity = c.left;
@@ -216,45 +248,46 @@ TEST_F(FuelSystemTest, StationThreeAlwaysTransfersAndKeepsWhatTheMainTanksCannot
 }
 
 TEST_F(FuelSystemTest, ExternalFuelPerStation) {
-    // No tank at station 2.
-    fuel.SetExternalFuel(2, 500.0);
+    // No tank at station 2: nothing loaded.
+    EXPECT_EQ(fuel.SetExternalFuel(2, 500.0), 0.0);
     EXPECT_EQ(fuel.GetExternalFuel(), 0.0);
 
     // An empty tank given more than 200 L takes its size from the load.
-    fuel.SetExternalFuel(6, 300.0);
+    EXPECT_EQ(fuel.SetExternalFuel(6, 300.0), 300.0);
     EXPECT_EQ(fuel.stationTank6.capacity, 300.0);
     EXPECT_EQ(fuel.stationTank6.quantity, 300.0);
     EXPECT_EQ(fuel.stationFuel[FuelSystem::Station6], 300.0);
 
     // A tank holding fuel adds to it and keeps its size.
     fuel.SetExternalFuel(0, 100.0);
-    fuel.SetExternalFuel(0, 150.0);
+    EXPECT_EQ(fuel.SetExternalFuel(0, 150.0), 150.0);
     EXPECT_EQ(fuel.stationTank0.quantity, 250.0);
     EXPECT_EQ(fuel.stationTank0.capacity, 1703.44);
     EXPECT_EQ(fuel.stationFuel[FuelSystem::Station0], 150.0);
 
     // Up to its size only.
     fuel.SetExternalFuel(3, 100.0);
-    fuel.SetExternalFuel(3, 5000.0);
+    EXPECT_EQ(fuel.SetExternalFuel(3, 5000.0), 1271.9 - 100.0);
     EXPECT_EQ(fuel.stationTank3.quantity, 1271.9);
 
     // 0 empties the tank.
-    fuel.SetExternalFuel(6, 0.0);
+    EXPECT_EQ(fuel.SetExternalFuel(6, 0.0), -300.0);
     EXPECT_EQ(fuel.stationTank6.quantity, 0.0);
     EXPECT_EQ(fuel.stationFuel[FuelSystem::Station6], 0.0);
 
     // An amount that is no number changes nothing.
-    fuel.SetExternalFuel(0, kNaN);
-    fuel.SetExternalFuel(1, kInf);
+    EXPECT_EQ(fuel.SetExternalFuel(0, kNaN), 0.0);
+    EXPECT_EQ(fuel.SetExternalFuel(1, kInf), 0.0);
     EXPECT_EQ(fuel.stationTank0.quantity, 250.0);
     EXPECT_EQ(fuel.stationTank1.quantity, 0.0);
     EXPECT_EQ(fuel.stationFuel[FuelSystem::Station0], 150.0);
 
     EXPECT_EQ(fuel.GetExternalFuel(), 250.0 + 1271.9);
 
-    // A start loads each station with the host's last amount.
+    // A start loads each station with the host's last amount, and reports
+    // the change: station 0 drops from 250 L to 150 L.
     fuel.SetExternalFuel(5, 80.0);
-    fuel.ColdStart();
+    EXPECT_EQ(fuel.ColdStart(), -100.0);
     EXPECT_EQ(fuel.stationTank0.quantity, 150.0);
     EXPECT_EQ(fuel.stationTank3.quantity, 1271.9); // 5000 L, within the tank's size
     EXPECT_EQ(fuel.stationTank5.quantity, 80.0);
@@ -262,31 +295,33 @@ TEST_F(FuelSystemTest, ExternalFuelPerStation) {
 }
 
 TEST_F(FuelSystemTest, InternalFuelFillsTheMainTanksAndRefillsThemAtEveryStart) {
-    fuel.SetInternalFuel(2000.0);
+    // Each call reports what the tanks took.
+    EXPECT_EQ(fuel.SetInternalFuel(2000.0), 2000.0);
     EXPECT_EQ(fuel.mainLeft.quantity, 1000.0);
     EXPECT_EQ(fuel.mainRight.quantity, 1000.0);
-    fuel.SetInternalFuel(2000.0);
+    EXPECT_EQ(fuel.SetInternalFuel(2000.0), 724.0);
     EXPECT_EQ(fuel.GetInternalFuel(), 2724.0); // both full, the rest lost
-    fuel.HotStart();
+    EXPECT_EQ(fuel.HotStart(), -724.0);
     EXPECT_EQ(fuel.mainLeft.quantity, 1000.0);
     EXPECT_EQ(fuel.mainRight.quantity, 1000.0);
 
     // More than the tanks hold fills them at a start too.
-    fuel.SetInternalFuel(3000.0);
-    fuel.ColdStart();
+    EXPECT_EQ(fuel.SetInternalFuel(3000.0), 724.0);
+    EXPECT_EQ(fuel.ColdStart(), 0.0);
     EXPECT_EQ(fuel.mainLeft.quantity, 1362.0);
     EXPECT_EQ(fuel.mainRight.quantity, 1362.0);
 
-    fuel.SetInternalFuel(kNaN);
+    EXPECT_EQ(fuel.SetInternalFuel(kNaN), 0.0);
     EXPECT_EQ(fuel.internalFuel, 3000.0);
     EXPECT_EQ(fuel.GetInternalFuel(), 2724.0);
 
-    // AddFuel hands back the right tank's excess only.
+    // AddFuel reports what both tanks took; the rest is dropped.
     fuel.mainLeft.quantity = 1300.0;
     fuel.mainRight.quantity = 1350.0;
-    EXPECT_EQ(fuel.AddFuel(200.0), 88.0);
+    EXPECT_EQ(fuel.AddFuel(200.0), 62.0 + 12.0);
     EXPECT_EQ(fuel.mainLeft.quantity, 1362.0);
     EXPECT_EQ(fuel.internalFuel, 3000.0);
+    EXPECT_EQ(fuel.AddFuel(kInf), 0.0);
 }
 
 TEST_F(FuelSystemTest, StartsSetFeedAndCrossFeedAndKeepTheSwitches) {

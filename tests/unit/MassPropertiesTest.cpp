@@ -36,8 +36,9 @@ TEST(MassProperties, FuelBurnedIsMassLostAndFuelAddedMassGained) {
     EXPECT_DOUBLE_EQ(deltaMass, -0.03);
     EXPECT_EQ(mass.pendingMassDelta, 0.0);
 
-    // A refuel of 100 kg, taken off the pending mass as the fuel exports do.
-    mass.pendingMassDelta -= 100.0;
+    // A refuel of 100 kg.
+    mass.AddFuelLoaded(100.0);
+    EXPECT_EQ(mass.pendingMassDelta, -100.0);
     deltaMass = 0.0;
     mass.TakeMassChange(deltaMass, out[1], out[2], out[3], out[4], out[5], out[6]);
     EXPECT_EQ(deltaMass, 100.0);
