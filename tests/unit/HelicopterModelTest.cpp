@@ -427,6 +427,14 @@ TEST_F(HelicopterModelTest, RotorMomentsAreFifthOfTheRotorsAndReducedByGearLoad)
     EXPECT_EQ(model->totalMoment.z, reduced(rz) + model->fuselage.moment.z);
     EXPECT_NE(reduced(rx), 0.0);
 
+    // Legs pulled downward carry no load: the moments are not pushed away
+    // from zero.
+    state->gear[1].actingForce.y = -5.0;
+    state->gear[2].actingForce.y = -5.0;
+    Frame();
+    EXPECT_EQ(model->totalMoment.x, 0.2 * model->mainRotor.totalMomentX + model->fuselage.moment.x);
+    EXPECT_EQ(model->totalMoment.z, 0.2 * model->mainRotor.totalMomentZ + model->fuselage.moment.z);
+
     // A gear load beyond both moments leaves only the fuselage moment.
     state->gear[1].actingForce.y = 1.0e6;
     state->gear[2].actingForce.y = 1.0e6;
