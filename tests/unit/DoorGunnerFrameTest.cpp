@@ -171,12 +171,12 @@ TEST_F(GunnerFrame, AControlledGunTurnsForwardAndLeavesItsFireParameter) {
     EXPECT_EQ(leftGunnerAnimation, 1.0);
 }
 
-TEST_F(GunnerFrame, AFrameTimeThatIsNoFiniteNumberLeavesTheGunsWhereTheyAre) {
+TEST_F(GunnerFrame, AFrameTimeThatIsNegativeOrNoFiniteNumberLeavesTheGunsWhereTheyAre) {
     Frame(kBothTargets, 1.0);
     // Off its command, so that any step would move it.
     rightDoorGunner.azimuth = rightDoorGunner.azimuthCommand - 10.0;
     const double azimuth = rightDoorGunner.azimuth;
-    for (const double dt : {std::nan(""), -HUGE_VAL, HUGE_VAL}) {
+    for (const double dt : {std::nan(""), -HUGE_VAL, HUGE_VAL, -0.02}) {
         Frame(kBothTargets, dt);
         EXPECT_EQ(rightDoorGunner.azimuth, azimuth) << dt;
         EXPECT_TRUE(std::isfinite(leftDoorGunner.elevation)) << dt;
