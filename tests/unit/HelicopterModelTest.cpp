@@ -452,15 +452,16 @@ TEST_F(HelicopterModelTest, StartUpClampHoldsOverspeedForFiveSecondsOfActing) {
     EXPECT_LT(model->mainRotor.rpm, 258.0);
     EXPECT_EQ(model->rotorSpeedClampTimer, 0.0f);
 
-    // An overspeed is set back to nominal (the rotor then runs on from there),
-    // the tail rotor with it.
+    // An overspeed is set back to nominal (the rotor then runs on from there).
+    // The clamp sets the tail rotor to its nominal speed as well, but the tail
+    // rotor is driven: its speed becomes its target right after, whatever the
+    // clamp left, so no output shows that part.
     model->mainRotor.targetRpm = 258.0;
     model->tailRotor.targetRpm = 3319.0;
     model->mainRotor.rpm = 270.0;
     Frame();
     EXPECT_EQ(model->rotorSpeedClampTimer, kDt);
     EXPECT_LT(model->mainRotor.rpm, 260.0);
-    EXPECT_EQ(model->tailRotor.rpm, 3319.0);
 
     // Overspeed again every frame: clamped until 5 s of clamping are used.
     int clamped = 1;
