@@ -1,6 +1,5 @@
 #include "core/TextFields.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
@@ -27,13 +26,16 @@ double ParseDouble(const std::string& text) {
     }
     const char* begin = text.c_str();
     char* end = nullptr;
-    errno = 0;
     const double value = std::strtod(begin, &end);
-    // No number at the start, or one a double cannot hold.
-    if (end == begin || errno == ERANGE) {
+    // No number at the start.
+    if (end == begin) {
         return 0.0;
     }
-    // "inf" and "nan" are numbers to strtod, but no coordinate.
+    // A number too large for a double comes back as an infinity, like the
+    // texts "inf" and "nan", which are numbers to strtod but no coordinate.
+    // A number too small for the normal range is kept: strtod gives its
+    // subnormal value (or 0 below the smallest subnormal), and its range
+    // report for it is not an error here.
     if (!std::isfinite(value)) {
         return 0.0;
     }

@@ -15,5 +15,6 @@ std::vector<std::string> SplitString(const std::string& text, char delimiter);
 // The number at the start of `text` (leading white space skipped, the rest
 // after the number ignored). 0.0 for an empty text, a text that does not
 // begin with a number, a number outside the range of a double, and a text
-// that reads as infinity or not-a-number.
+// that reads as infinity or not-a-number. A subnormal number ("1e-310") is a
+// double and reads as itself.
 double ParseDouble(const std::string& text);

@@ -4,6 +4,7 @@
 #include "core/MathUtil.h"
 #include "rotor/AirfoilTable.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -221,8 +222,10 @@ void HelicopterModel::Simulate(float dt) {
     AppendComponent(mainRotorIntegrityFactor * mainRotor.thrustVector, mainRotor.hubPosition);
 
     // Roll and pitch moments of the main rotor, pulled toward zero by the load
-    // on the two main gear legs.
-    const double gearLoad = 10.0 * (flightState->gear[1].actingForce.y + flightState->gear[2].actingForce.y);
+    // on the two main gear legs. Legs pulled downward carry no load: a
+    // negative sum would push the moments away from zero.
+    const double gearLoad =
+        std::max(10.0 * (flightState->gear[1].actingForce.y + flightState->gear[2].actingForce.y), 0.0);
     totalMoment.x = ReduceTowardZero(0.2 * mainRotor.totalMomentX, gearLoad);
     totalMoment.z = ReduceTowardZero(0.2 * mainRotor.totalMomentZ, gearLoad);
 

@@ -96,8 +96,12 @@ bool avBaseRadio::getElecPower() const {
     return avBasicElectric::getElecPower();
 }
 
+// The three operations the program overrides log their call here, and this
+// one answers -1 rather than the preset frequency, so that a test sees
+// whenever the host's version runs in place of the program's.
 int avBaseRadio::ReportPresetFrequency() {
-    return presetFrequency;
+    LogCall(name, "ReportPresetFrequency");
+    return -1;
 }
 
 void avBaseRadio::set_modulation(int value) {
@@ -115,9 +119,13 @@ void avBaseRadio::set_squelch(bool on) {
     LogCall(name, "set_squelch", on);
 }
 
-void avBaseRadio::DoNothingWithArgument(void*) {}
+void avBaseRadio::DoNothingWithArgument(void*) {
+    LogCall(name, "DoNothingWithArgument");
+}
 
-void avBaseRadio::DoNothing() {}
+void avBaseRadio::DoNothing() {
+    LogCall(name, "DoNothing");
+}
 
 void avBaseRadio::set_tuned_frequency(int hz) {
     tunedFrequency = hz;

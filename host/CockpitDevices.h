@@ -113,10 +113,11 @@ public:
     void setElecPower(bool power) override;
     bool getElecPower() const override;
 
+    // Logs its call and answers -1 (not the preset frequency).
     virtual int ReportPresetFrequency();
     virtual void set_modulation(int modulation);
-    virtual void DoNothingWithArgument(void* argument);
-    virtual void DoNothing();
+    virtual void DoNothingWithArgument(void* argument); // logs its call
+    virtual void DoNothing();                           // logs its call
 
     avCommunicator& getCommunicator() { return communicator; }
     int get_preset_frequency() const { return presetFrequency; }

@@ -75,9 +75,10 @@ void SetFuelSelector(Engine& engine, void (FuelSystem::*setFuelSystemCrossFeed)(
 
 extern "C" void ed_fm_set_command(int command, float value) {
     // Values above 1 arrive packed: the fractional part · 8 − 2, in float.
-    // An infinite value carries no packed fraction and passes unchanged, so
-    // the receiver's own guard sees it.
-    if (value > 1.0f && std::isfinite(value)) {
+    // +inf has fractional part 0 and so gives −2, as every large finite value
+    // does. −inf and NaN are not above 1 and pass unchanged to the receiver,
+    // whose own guard sees them.
+    if (value > 1.0f) {
         float wholePart = 0.0f;
         const float fraction = std::modf(value, &wholePart);
         value = fraction * 8.0f - 2.0f;

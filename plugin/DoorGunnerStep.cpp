@@ -51,9 +51,10 @@ float FiringJitter() {
 
 // Moves one gun axis by at most `step` degrees. A frame time that is no
 // finite number moves nothing, so the gun never takes an angle that is none
-// (an endless negative step would carry it off to infinity for good).
+// (an endless negative step would carry it off to infinity for good); nor
+// does a negative one, which would turn the gun away from its command.
 void Slew(double& angle, double target, double step) {
-    if (!std::isfinite(step)) {
+    if (!std::isfinite(step) || step < 0.0) {
         return;
     }
     MoveToward(angle, target, step);

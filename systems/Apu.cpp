@@ -16,8 +16,9 @@ Apu::Apu() : api(GetCockpitApi()) {}
 
 void Apu::Update(double dt, bool powered) {
     // A frame time that is no finite number advances nothing (a speed that is
-    // no number would never spool again).
-    if (!std::isfinite(dt)) {
+    // no number would never spool again); nor does a negative one, which
+    // would spool the wrong way.
+    if (!std::isfinite(dt) || dt < 0.0) {
         return;
     }
     void* const start = api.GetParameterHandle("SND_INST_APU_START");

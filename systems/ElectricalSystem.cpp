@@ -89,8 +89,9 @@ void ElectricalSystem::SetGenerator2Switch(float value) {
 
 void ElectricalSystem::Update(double dt, double rotorSpeedFraction, double apuSpeed, bool onGround) {
     // A frame time that is no number would leave the battery voltage NaN for
-    // good; such a frame passes no time for the battery.
-    const double step = std::isfinite(dt) ? dt : 0.0;
+    // good, and a negative one would charge a draining battery; such a frame
+    // passes no time for the battery.
+    const double step = std::isfinite(dt) && dt >= 0.0 ? dt : 0.0;
 
     externalPowerOn = externalPowerSwitch && api.GetParameterNumber(externalPowerHandle) > 0;
 

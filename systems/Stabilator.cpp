@@ -62,8 +62,9 @@ void Stabilator::UpdateSchedule(double forwardSpeed, double pitchRate, double ve
 
 void Stabilator::Update(double dt, bool powered) {
     // A frame time that is no number would carry into every later schedule,
-    // actuator step and slew; it is kept as no time at all.
-    lastDt = std::isfinite(dt) ? dt : 0.0;
+    // actuator step and slew, and a negative one would run them backwards
+    // (the actuator away from its command); either is kept as no time at all.
+    lastDt = std::isfinite(dt) && dt >= 0.0 ? dt : 0.0;
     // Unbound before the first start: manual mode, no read through a null
     // handle.
     autoMode = stabAutoHandle != nullptr && api.GetParameterNumber(stabAutoHandle) > 0;

@@ -43,8 +43,9 @@ void Transmission::HotStart() {
 
 void Transmission::Update(double dt, double oatC, double np1, double np2, bool lit1, bool lit2, double lever1,
                           double lever2) {
-    // A frame time that is no finite number advances nothing.
-    if (!std::isfinite(dt)) {
+    // A frame time that is no finite number, or a negative one, advances
+    // nothing.
+    if (!std::isfinite(dt) || dt < 0.0) {
         return;
     }
     engineRunning = lit1 || lit2;

@@ -5,6 +5,10 @@
 
 #include "tests/plugin/PluginFixture.h"
 
+#include <functional>
+#include <iterator>
+#include <vector>
+
 namespace {
 
 using AircraftSystems = PluginFixture;
@@ -116,4 +120,53 @@ TEST_F(AircraftSystems, BoostAndTrimSwitchesChangeTheForceFeel) {
     command(4025, 1.0f);
     Frame();
     EXPECT_EQ(param(kPitchFeel), 0.5);
+}
+
+// A frame of negative time passes no time for the systems: engines, APU,
+// transmission, battery and stabilator stay where the last frame left them
+// (a step back would run each of them backwards), and a slew after it moves
+// by no time either. Each reading moves in an ordinary frame.
+TEST_F(AircraftSystems, AFrameOfNegativeTimeMovesNoSystem) {
+    struct Reading {
+        const char* name;
+        std::function<double()> read;
+    };
+    EdDrawArgument args[16] = {};
+    const Reading readings[] = {
+        {"E1_NG", [&] { return cockpit.Number("E1_NG"); }},
+        {"E1 NP", [&] { return param(101); }},
+        {"E1_TRQ", [&] { return cockpit.Number("E1_TRQ"); }},
+        {"E2_TRQ", [&] { return cockpit.Number("E2_TRQ"); }},
+        {"E1_TGT", [&] { return cockpit.Number("E1_TGT"); }},
+        {"APU speed", [&] { return param(403); }},
+        {"governed rotor speed", [&] { return param(303); }},
+        {"BATTERY_CHARGE", [&] { return cockpit.Number("BATTERY_CHARGE"); }},
+        {"stabilator",
+         [&] {
+             drawArgs(args, 16);
+             return static_cast<double>(args[kStabilatorArgument].f);
+         }},
+    };
+    TARVOK_EXPORT(plugin, ed_fm_set_internal_fuel)(1000.0);
+    ConfigureAndStart(true);
+    cockpit.SetNumber("AFCS_STABAUTO", 1.0);
+    command(3024, 1.0f); // APU on
+    command(2087, 1.0f); // collective down: the rotor speed and torques move
+    Frames(3);
+    std::vector<double> before;
+    for (const Reading& r : readings) {
+        before.push_back(r.read());
+    }
+    for (double dt : {-0.01, -10.0}) {
+        Frame(dt);
+        for (std::size_t i = 0; i < std::size(readings); ++i) {
+            EXPECT_EQ(readings[i].read(), before[i]) << readings[i].name << " after " << dt << " s";
+        }
+    }
+    command(3051, 1.0f);
+    EXPECT_EQ(readings[std::size(readings) - 1].read(), before.back());
+    Frame(0.01);
+    for (std::size_t i = 0; i < std::size(readings); ++i) {
+        EXPECT_NE(readings[i].read(), before[i]) << readings[i].name;
+    }
 }

@@ -36,6 +36,8 @@ TEST_F(CommandDispatch, ValuesAboveOneAreUnpackedBeforeTheTable) {
         {2.25f, 0.5},  // 0.25 · 8 − 2 = 0.0
         {3.0f, 1.5},   // 0 · 8 − 2 = −2.0
         {0.5f, 0.25},  // below 1: unchanged
+        {1e30f, 1.5},  // a whole number: −2.0
+        {kInf, 1.5},   // fractional part 0 as well: −2.0
     };
     ConfigureAndStart();
     for (const Case& c : cases) {
@@ -239,7 +241,6 @@ TEST_F(CommandDispatch, NonFiniteValuesLeaveNoNaN) {
     for (int number : {2001, 2002, 2003, 2087, 4017, 4018, 4019, 4020, 3100, 3102, 3103, 3104, 3031}) {
         command(number, kNaN);
     }
-    command(3031, kInf);
     command(3031, -kInf);
     EXPECT_EQ(cockpit.Number("NON_FLT_LIGHTING", kNaN), 0.5);
     EXPECT_EQ(cockpit.Number("PDU_TEST", kNaN), 0.5);
@@ -252,19 +253,18 @@ TEST_F(CommandDispatch, NonFiniteValuesLeaveNoNaN) {
     EXPECT_EQ(param(2011), 0.5);
     EXPECT_EQ(param(2021), 0.5);
 
-    command(2087, kInf);  // collective fully down
+    // +inf is unpacked to −2 before the table (see below); −inf reaches the
+    // receivers.
+    command(2087, -kInf); // collective fully up
     command(2001, -kInf); // stick fully aft
-    command(4020, kInf);  // roll trim to its stop
-    command(3102, kInf);  // not a brake position: ignored
+    command(4019, -kInf); // roll trim to its stop
+    command(3102, -kInf); // not a brake position: ignored
     command(3103, -kInf);
     Frame();
-    EXPECT_EQ(cockpit.Number("COLLECTIVE_INPUT"), 0.0);
+    EXPECT_EQ(cockpit.Number("COLLECTIVE_INPUT"), 1.0);
     EXPECT_EQ(cockpit.Number("ROLL_TRIM"), 1.0);
     EXPECT_EQ(param(2011), 0.5);
     EXPECT_EQ(param(2021), 0.5);
-    command(2087, -kInf); // fully up
-    Frame();
-    EXPECT_EQ(cockpit.Number("COLLECTIVE_INPUT"), 1.0);
 
     for (const char* name : kPublished) {
         EXPECT_TRUE(std::isfinite(cockpit.Number(name, kNaN))) << name;
@@ -277,6 +277,34 @@ TEST_F(CommandDispatch, NonFiniteValuesLeaveNoNaN) {
     for (int a : {9, 11, 15, 374, 501, 502}) {
         EXPECT_TRUE(std::isfinite(args[a].f)) << a;
     }
+}
+
+// +inf is above 1 and has no fractional part: the pre-step makes it −2, as it
+// does any large whole value, so a power lever goes OFF and weapons hold. −inf
+// is below every threshold: OFF and hold as well.
+TEST_F(CommandDispatch, InfiniteValuesSelectWhatLargeFiniteOnesSelect) {
+    TARVOK_EXPORT(plugin, ed_fm_set_internal_fuel)(1000.0);
+    ConfigureAndStart(true);
+    Frames(500);
+    const double ng1 = param(103);
+    const double ng2 = param(203);
+    ASSERT_GT(ng1, 0.85);
+    ASSERT_GT(ng2, 0.85);
+    command(3028, kInf);
+    command(3029, -kInf);
+    command(3057, 1.0f);
+    Frame();
+    EXPECT_EQ(cockpit.Number("GUNNER_ROE", -1.0), 1.0);
+    command(3057, kInf);
+    Frames(99);
+    EXPECT_EQ(cockpit.Number("GUNNER_ROE", -1.0), 0.0);
+    // OFF: the gas generators run down at 3 %/s.
+    EXPECT_NEAR(param(103), ng1 - 0.03, 1e-9);
+    EXPECT_NEAR(param(203), ng2 - 0.03, 1e-9);
+    command(3057, 1.0f);
+    command(3057, -kInf);
+    Frame();
+    EXPECT_EQ(cockpit.Number("GUNNER_ROE", -1.0), 0.0);
 }
 
 // Command 1669 calls the operation at position 113 of the host's aircraft

@@ -33,6 +33,22 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 } // namespace
 
+// The intensity table row by row: for each vertical-speed row, the sum over
+// its twelve airspeeds of (column number from 1) × entry, worked from the
+// aircraft's table (the -1000 ft/min row: 3 × 0.2). A slip in any one entry,
+// or two entries of a row swapped, changes that row's sum.
+TEST(BladeSlapTable, IntensityRowsMatchTheTable) {
+    const BladeSlapSound sound;
+    const double weightedSums[BladeSlapSound::kRows] = {0.6, 1.5, 8.3, 35.7, 9.9, 2.2, 0.0};
+    for (int row = 0; row < BladeSlapSound::kRows; ++row) {
+        double sum = 0.0;
+        for (int column = 0; column < BladeSlapSound::kColumns; ++column) {
+            sum += (column + 1) * sound.intensity[row][column];
+        }
+        EXPECT_NEAR(sum, weightedSums[row], 1e-9) << sound.verticalSpeedAxis[row] << " ft/min";
+    }
+}
+
 TEST(BladeSlapTable, FindIndexGivesTheEntryBeforeTheFirstGreaterOne) {
     const BladeSlapSound sound;
     const struct {

@@ -3,18 +3,25 @@
 // animation arguments. The plug-in's own objects are linked in; each case runs
 // in a process of its own.
 
+#include "host/AircraftQueries.h"
 #include "plugin/CockpitAccess.h"
 #include "plugin/Exports.h"
 #include "plugin/Globals.h"
-#include "host/AircraftQueries.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
 
 namespace {
+
+// Whole milliseconds since 1970-01-01 00:00 UTC on the system clock.
+long long ClockMilliseconds() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+}
 
 constexpr float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
@@ -117,11 +124,26 @@ TEST_F(GunnerFrame, AGunOnItsCommandsFiresWhileWeaponsAreFree) {
     EXPECT_NEAR(rightDoorGunner.azimuth, rightDoorGunner.azimuthCommand - 4.0, 1e-5);
     EXPECT_EQ(ReadCockpitNumber("RIGHT_GUNNER_FIRE"), 0.0);
     EXPECT_EQ(ReadCockpitNumber("LEFT_GUNNER_FIRE"), 1.0);
+    const long long before = ClockMilliseconds();
     Frame(kBothTargets);
+    const long long after = ClockMilliseconds();
     EXPECT_EQ(rightDoorGunner.azimuth, rightDoorGunner.azimuthCommand);
     EXPECT_EQ(ReadCockpitNumber("RIGHT_GUNNER_FIRE"), 1.0);
-    // While firing the azimuth shakes by at most a degree.
+    // While firing the azimuth shakes by at most a degree: by sin of the
+    // clock's whole milliseconds at some moment of the frame.
     EXPECT_LE(std::fabs(rightGunnerAnimation * 90.0 - rightDoorGunner.azimuth), 1.0 + 1e-6);
+    bool shaken = false;
+    for (long long ms = before; ms <= after; ++ms) {
+        const float jitter = static_cast<float>(std::sin(static_cast<double>(ms)));
+        shaken = shaken || rightGunnerAnimation ==
+                               (rightDoorGunner.azimuth + jitter) / 90.0 * helicopterModel->gunnerAzCoeff;
+    }
+    EXPECT_TRUE(shaken);
+
+    // Off its command in elevation only: it holds fire until it is back on.
+    rightDoorGunner.elevation = rightDoorGunner.elevationCommand - 10.0;
+    Frame(kBothTargets);
+    EXPECT_EQ(ReadCockpitNumber("RIGHT_GUNNER_FIRE"), 0.0);
 
     // Without a target it stops firing but keeps its aim.
     const double aim = rightDoorGunner.azimuth;
@@ -149,12 +171,12 @@ TEST_F(GunnerFrame, AControlledGunTurnsForwardAndLeavesItsFireParameter) {
     EXPECT_EQ(leftGunnerAnimation, 1.0);
 }
 
-TEST_F(GunnerFrame, AFrameTimeThatIsNoFiniteNumberLeavesTheGunsWhereTheyAre) {
+TEST_F(GunnerFrame, AFrameTimeThatIsNegativeOrNoFiniteNumberLeavesTheGunsWhereTheyAre) {
     Frame(kBothTargets, 1.0);
     // Off its command, so that any step would move it.
     rightDoorGunner.azimuth = rightDoorGunner.azimuthCommand - 10.0;
     const double azimuth = rightDoorGunner.azimuth;
-    for (const double dt : {std::nan(""), -HUGE_VAL, HUGE_VAL}) {
+    for (const double dt : {std::nan(""), -HUGE_VAL, HUGE_VAL, -0.02}) {
         Frame(kBothTargets, dt);
         EXPECT_EQ(rightDoorGunner.azimuth, azimuth) << dt;
         EXPECT_TRUE(std::isfinite(leftDoorGunner.elevation)) << dt;

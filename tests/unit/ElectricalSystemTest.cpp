@@ -177,6 +177,7 @@ TEST_F(ElectricalSystemTest, GeneratorOneAloneFeedsBusOneAndDcBusTwoThroughDcBus
     system.Update(0.01, 1.0, 0.0, false);
     EXPECT_TRUE(system.acBus1);
     EXPECT_FALSE(system.acBus2);
+    EXPECT_EQ(Read("CONV_1_ON"), 1.0);
     EXPECT_EQ(Read("CONV_2_ON"), 0.0);
     EXPECT_TRUE(system.dcBus1);
     EXPECT_TRUE(system.dcBus2);

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -72,6 +74,36 @@ TEST(FuselageLayout, ConstructorBindsTheBuiltInScheduleAndZeroState) {
     EXPECT_EQ(f.coefficients[Fuselage::TableIndex('Z', 'p')][9], -2.0896);
     EXPECT_EQ(f.coefficients[Fuselage::TableIndex('M', 'q')][4], -0.451);
     EXPECT_EQ(f.coefficients[Fuselage::TableIndex('N', 'r')][9], -0.975);
+}
+
+// The built-in schedule row by row: for each coefficient, the sum over its
+// ten speeds of (column number from 1) × value, worked from the aircraft's
+// derivative table. A slip in any one entry, or two entries of a row
+// swapped, changes that row's sum.
+TEST(FuselageLayout, BuiltInScheduleRowsMatchTheDerivativeTable) {
+    struct Row {
+        const char* name;
+        double weightedSum;
+    };
+    const Row rows[] = {
+        {"Xu", -2.3283},  {"Xv", -0.1669},  {"Xw", 1.2931},  {"Xp", -37.3039}, {"Xq", 27.8647},
+        {"Xr", -4.7534},  {"Yu", 0.605},    {"Yv", -8.4322}, {"Yw", -0.3061},  {"Yp", -33.0802},
+        {"Yq", -48.5599}, {"Yr", 31.5175},  {"Zu", 0},       {"Zv", -1.8896},  {"Zw", -40.928},
+        {"Zp", -70.9459}, {"Zq", -44.3286}, {"Zr", 68.2108}, {"Lu", 0.5327},   {"Lv", -4.0694},
+        {"Lw", 0.922},    {"Lp", -83.19},   {"Lq", -56.866}, {"Lr", 17.723},   {"Mu", 0.5608},
+        {"Mv", -0.2916},  {"Mw", 0.4281},   {"Mp", 11.407},  {"Mq", -30.611},  {"Mr", 0.7504},
+        {"Nu", 0},        {"Nv", 1.4188},   {"Nw", 0},       {"Np", -4.6488},  {"Nq", 9.8936},
+        {"Nr", -40.874},
+    };
+    const Fuselage f;
+    for (const Row& row : rows) {
+        const std::vector<double>& list = f.coefficients[Fuselage::TableIndex(row.name[0], row.name[1])];
+        double sum = 0.0;
+        for (std::size_t k = 0; k < list.size(); ++k) {
+            sum += static_cast<double>(k + 1) * list[k];
+        }
+        EXPECT_NEAR(sum, row.weightedSum, 1e-9) << row.name;
+    }
 }
 
 TEST_F(FuselageTest, SimulateBeforeInitDoesNothing) {

@@ -427,6 +427,14 @@ TEST_F(HelicopterModelTest, RotorMomentsAreFifthOfTheRotorsAndReducedByGearLoad)
     EXPECT_EQ(model->totalMoment.z, reduced(rz) + model->fuselage.moment.z);
     EXPECT_NE(reduced(rx), 0.0);
 
+    // Legs pulled downward carry no load: the moments are not pushed away
+    // from zero.
+    state->gear[1].actingForce.y = -5.0;
+    state->gear[2].actingForce.y = -5.0;
+    Frame();
+    EXPECT_EQ(model->totalMoment.x, 0.2 * model->mainRotor.totalMomentX + model->fuselage.moment.x);
+    EXPECT_EQ(model->totalMoment.z, 0.2 * model->mainRotor.totalMomentZ + model->fuselage.moment.z);
+
     // A gear load beyond both moments leaves only the fuselage moment.
     state->gear[1].actingForce.y = 1.0e6;
     state->gear[2].actingForce.y = 1.0e6;
@@ -444,15 +452,16 @@ TEST_F(HelicopterModelTest, StartUpClampHoldsOverspeedForFiveSecondsOfActing) {
     EXPECT_LT(model->mainRotor.rpm, 258.0);
     EXPECT_EQ(model->rotorSpeedClampTimer, 0.0f);
 
-    // An overspeed is set back to nominal (the rotor then runs on from there),
-    // the tail rotor with it.
+    // An overspeed is set back to nominal (the rotor then runs on from there).
+    // The clamp sets the tail rotor to its nominal speed as well, but the tail
+    // rotor is driven: its speed becomes its target right after, whatever the
+    // clamp left, so no output shows that part.
     model->mainRotor.targetRpm = 258.0;
     model->tailRotor.targetRpm = 3319.0;
     model->mainRotor.rpm = 270.0;
     Frame();
     EXPECT_EQ(model->rotorSpeedClampTimer, kDt);
     EXPECT_LT(model->mainRotor.rpm, 260.0);
-    EXPECT_EQ(model->tailRotor.rpm, 3319.0);
 
     // Overspeed again every frame: clamped until 5 s of clamping are used.
     int clamped = 1;

@@ -95,11 +95,15 @@ TEST(BaseRadio, UpdateDoesNothingAndOwnOperations) {
     EXPECT_EQ(radio.baseUpdateCalls, 0);
     EXPECT_EQ(radio.tunedFrequency, 251000000);
 
+    // The stand-in base's versions of these three log their call (and the
+    // first answers -1): the radio's own run instead.
     radio.presetFrequency = 243000000;
+    cockpit::standin_device_calls().clear();
     EXPECT_EQ(radio.ReportPresetFrequency(), 243000000);
     radio.DoNothing();
     radio.DoNothingWithArgument(&radio);
     EXPECT_EQ(radio.tunedFrequency, 251000000);
+    EXPECT_TRUE(cockpit::standin_device_calls().empty());
 
     radio.Tune(30000000);
     EXPECT_EQ(radio.tunedFrequency, 30000000);

@@ -91,6 +91,15 @@ TEST_F(StabilatorTest, ScheduleFiltersWithThePreviousFrameTime) {
     const double x = 42 - 0.90002 * (knots - 30);
     EXPECT_NEAR(CommandedDegrees(), x / (0.0127 * 0.0127 + 0.1115 + 1), 1e-9);
     EXPECT_NE(stabilator.commandedPosition, atRest);
+
+    // Pitch rate and vertical acceleration have filters of their own:
+    // 0.1 rad/s over (0.14 · 0.5)² + 0.016 · 0.5 + 1, 2 m/s² over
+    // (0.0254 · 0.5)² + 0.233 · 0.5 + 1.
+    stabilator.UpdateSchedule(60 * kKnot, 0.1, 2, 0.5);
+    const double a = 0.1 * 180 / 3.141592653589793 / (0.07 * 0.07 + 0.008 + 1);
+    const double b = 2 / (0.0127 * 0.0127 + 0.1165 + 1);
+    const double filtered = x + 0.16 * a + 0.0433 * (knots - 30) * b;
+    EXPECT_NEAR(CommandedDegrees(), filtered / (0.0127 * 0.0127 + 0.1115 + 1), 1e-9);
 }
 
 // In hover with power and in automatic mode the position climbs from 0.5 at

@@ -50,6 +50,9 @@ TEST(TextFields, ParseDoubleTakesTheLeadingNumberAndOtherwiseGivesZero) {
         {"1e400", 0.0},
         {"-1e400", 0.0},
         {"1e-400", 0.0},
+        // Subnormal: below the normal range but a double all the same.
+        {"1e-310", 1e-310},
+        {"-4.9e-324", -4.9e-324},
         // Not a coordinate.
         {"inf", 0.0},
         {"-infinity", 0.0},
