@@ -46,13 +46,18 @@ int SetSocketNonBlocking(SocketHandle socket);
 int BindSocket(SocketHandle socket, const Ipv4SocketAddress& address);
 // Listens with the system's largest backlog; 0 on success.
 int ListenOnSocket(SocketHandle socket);
-// A waiting client's connection, non-blocking like the listening socket, with
-// its address written to `peer`; kInvalidSocket when no client waits or on
-// error.
+// A waiting client's connection, made non-blocking, with its address written
+// to `peer`; kInvalidSocket when no client waits or on error (also when the
+// connection cannot be made non-blocking: it is closed then).
 SocketHandle AcceptOnSocket(SocketHandle listening, Ipv4SocketAddress& peer);
 // Receives up to `length` bytes: their count, 0 when the peer has closed the
-// connection, negative when no data waits or on error.
+// connection, negative when no data waits or on error (SocketLastError and
+// SocketErrorIsNoDataWaiting tell which).
 int ReceiveFromSocket(SocketHandle socket, char* buffer, int length);
+// Whether the error of a failed call on a non-blocking socket only says that
+// nothing is waiting yet (EWOULDBLOCK/EAGAIN, WSAEWOULDBLOCK); any other error
+// is a real failure of the connection.
+bool SocketErrorIsNoDataWaiting(int error);
 // Waits at most `timeoutSeconds` until the socket can take data or has an
 // exceptional condition; negative on failure, else the number of ready
 // sockets (0 on time-out).

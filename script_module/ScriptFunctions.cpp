@@ -36,28 +36,40 @@ std::int32_t IntegerArgument(lua_State* L, int index) {
 }
 
 // Runs the chunk and leaves exactly one value on top of the stack: the
-// chunk's first result, or the error message when it fails to load or run.
-void RunChunk(lua_State* L, const char* text) {
+// chunk's first result, or the error value when it fails to load or run.
+// True when it ran; a chunk that failed found no device, whatever its error
+// value looks like.
+bool RunChunk(lua_State* L, const char* text) {
     const int base = lua_gettop(L);
-    if (luaL_loadstring(L, text) == 0) {
-        lua_pcall(L, 0, LUA_MULTRET, 0);
-    }
+    const bool ran = luaL_loadstring(L, text) == 0 && lua_pcall(L, 0, LUA_MULTRET, 0) == 0;
     lua_settop(L, base + 1);
+    return ran;
 }
 
-void RunDeviceChunk(lua_State* L, const char* format, std::int32_t id) {
+bool RunDeviceChunk(lua_State* L, const char* format, std::int32_t id) {
     char text[96];
     std::snprintf(text, sizeof(text), format, static_cast<int>(id));
-    RunChunk(L, text);
+    return RunChunk(L, text);
 }
 
 // The device object of a link value on the stack: a light userdata that is not
-// null. Anything else (nil, an error message, a number) means no device.
-void* DeviceAt(lua_State* L, int index) {
-    if (lua_type(L, index) != LUA_TLIGHTUSERDATA) {
+// null. Anything else (nil, a number, a failed chunk's error) means no device.
+void* DeviceAt(lua_State* L, int index, bool chunkRan) {
+    if (!chunkRan || lua_type(L, index) != LUA_TLIGHTUSERDATA) {
         return nullptr;
     }
     return HostDevice::FromLinkAddress(lua_touserdata(L, index));
+}
+
+// The device object of a link text on the stack (see HostDevice::FromLinkText);
+// a failed chunk's error message is never read as one.
+void* DeviceFromTextAt(lua_State* L, int index, bool chunkRan) {
+    if (!chunkRan) {
+        return nullptr;
+    }
+    std::size_t length = 0;
+    const char* text = lua_tolstring(L, index, &length);
+    return HostDevice::FromLinkText(text, length);
 }
 
 void BindHostFunctions() {
@@ -95,18 +107,20 @@ int Setup(lua_State* L) {
     // The device texts go to positions 4 to 6; arguments beyond the three ids
     // are dropped so that none is ever taken for a device.
     lua_settop(L, 3);
-    RunDeviceChunk(L, kDeviceLinkTextChunk, radioId);
-    RunDeviceChunk(L, kDeviceLinkTextChunk, intercomId);
-    RunDeviceChunk(L, kDeviceLinkTextChunk, electricId);
+    const bool radioRan = RunDeviceChunk(L, kDeviceLinkTextChunk, radioId);
+    const bool intercomRan = RunDeviceChunk(L, kDeviceLinkTextChunk, intercomId);
+    const bool electricRan = RunDeviceChunk(L, kDeviceLinkTextChunk, electricId);
+    // A failed look-up that raised a text passes this test and then finds no
+    // device (-2); one that raised anything else has no text (-1).
     for (int index = 4; index <= 6; ++index) {
         if (lua_type(L, index) != LUA_TSTRING) {
             return ReportInitError(L, -1);
         }
     }
     BindHostFunctions();
-    void* radio = HostDevice::FromLinkText(lua_tostring(L, 4));
-    void* electricSystem = HostDevice::FromLinkText(lua_tostring(L, 6));
-    void* intercom = HostDevice::FromLinkText(lua_tostring(L, 5));
+    void* radio = DeviceFromTextAt(L, 4, radioRan);
+    void* electricSystem = DeviceFromTextAt(L, 6, electricRan);
+    void* intercom = DeviceFromTextAt(L, 5, intercomRan);
     state.intercomDevice = intercom;
     if (radio == nullptr || electricSystem == nullptr || intercom == nullptr) {
         return ReportInitError(L, -2);
@@ -135,9 +149,9 @@ int Setup(lua_State* L) {
 }
 
 int SetupRadio(lua_State* L) {
-    RunChunk(L, kSelfLinkChunk);
+    const bool ran = RunChunk(L, kSelfLinkChunk);
     // Called without arguments, the chunk's result lies at position 1.
-    void* radio = DeviceAt(L, 1);
+    void* radio = DeviceAt(L, 1, ran);
     if (radio == nullptr) {
         ReportMessage(L, "Error in Radio Setup");
     } else {
@@ -162,20 +176,21 @@ int SetupRadios(lua_State* L) {
     }
     const RadioApiTable& api = state.radioApi;
 
-    RunDeviceChunk(L, kDeviceLinkChunk, intercomId);
-    state.intercomDevice = DeviceAt(L, -1);
+    const bool intercomRan = RunDeviceChunk(L, kDeviceLinkChunk, intercomId);
+    state.intercomDevice = DeviceAt(L, -1, intercomRan);
     lua_pop(L, 1);
 
-    RunDeviceChunk(L, kDeviceLinkChunk, electricId);
-    void* electricSystem = DeviceAt(L, -1);
+    const bool electricRan = RunDeviceChunk(L, kDeviceLinkChunk, electricId);
+    void* electricSystem = DeviceAt(L, -1, electricRan);
     lua_pop(L, 1);
     void* wire = electricSystem != nullptr ? api.GetDcBus(electricSystem, kRadioBus) : nullptr;
 
     // Radio i (1-based) is argument 3 + i; a count beyond the ids given stops
     // at the last id.
     for (std::int64_t i = 1; i <= count && 3 + i <= argumentCount; ++i) {
-        RunDeviceChunk(L, kDeviceLinkChunk, IntegerArgument(L, static_cast<int>(3 + i)));
-        void* radio = DeviceAt(L, -1);
+        const bool radioRan =
+            RunDeviceChunk(L, kDeviceLinkChunk, IntegerArgument(L, static_cast<int>(3 + i)));
+        void* radio = DeviceAt(L, -1, radioRan);
         lua_pop(L, 1);
         if (radio == nullptr) {
             ReportMessage(L, "Error in Radio %d Setup", static_cast<int>(i));
@@ -204,9 +219,9 @@ int SetupIntercom(lua_State* L) {
     if (id == 0) {
         return ReportInitError(L, -1);
     }
-    RunDeviceChunk(L, kDeviceLinkChunk, id);
+    const bool ran = RunDeviceChunk(L, kDeviceLinkChunk, id);
     // Called with its one argument, the chunk's result lies at position 2.
-    state.intercomDevice = DeviceAt(L, 2);
+    state.intercomDevice = DeviceAt(L, 2, ran);
     BindHostFunctions();
     ReportMessage(L, "Intercom: %d %p", static_cast<int>(id), state.intercomDevice);
     if (state.intercomDevice == nullptr) {

@@ -39,9 +39,16 @@ void NetworkLink::Start() {
         return;
     }
 
+    // A blocking listening socket would stop the frame in every accept
+    // attempt: the start fails instead, like a socket that cannot be made.
     lastError = SetSocketNonBlocking(listenSocket);
     if (lastError != 0) {
         std::printf("ioctlsocket failed with error: %ld \n", static_cast<long>(lastError));
+        SetStatus("SOCKET FAIL");
+        CloseSocket(listenSocket);
+        listenSocket = kInvalidSocket;
+        SocketCleanup();
+        return;
     }
 
     if (BindSocket(listenSocket, address) != 0) {
@@ -101,16 +108,23 @@ void NetworkLink::Poll() {
 
 void NetworkLink::ReceiveStep() {
     bytesReceived = ReceiveFromSocket(clientSocket, receiveBuffer, kReceiveBufferSize);
+    // Taken before the wait below, which may overwrite it.
+    const int receiveError = bytesReceived < 0 ? SocketLastError() : 0;
     if (WaitWritableOrException(clientSocket, 1) < 0) {
         lastError = SocketLastError();
         std::printf("Failed to Read, Error %i \n", lastError);
         return;
     }
-    if (bytesReceived == 0) {
-        std::printf("Server disconnected! \n");
-        return;
+    if (bytesReceived < 0 && SocketErrorIsNoDataWaiting(receiveError)) {
+        return; // nothing sent since the last frame
     }
-    if (bytesReceived < 0) {
+    if (bytesReceived <= 0) {
+        // The client has closed the connection (0 bytes) or it failed (a
+        // reset, say): drop it and accept the next client from the next frame.
+        if (bytesReceived < 0) {
+            lastError = receiveError;
+        }
+        DropClient();
         return;
     }
 
@@ -130,6 +144,15 @@ void NetworkLink::ReceiveStep() {
         CompleteRecord();
         recordBegin = found + 1;
     }
+}
+
+void NetworkLink::DropClient() {
+    std::printf("Server disconnected! \n");
+    CloseSocket(clientSocket);
+    clientSocket = kInvalidSocket;
+    ResetPending();
+    state = 2;
+    SetStatus("ACCEPTING");
 }
 
 void NetworkLink::AppendToPending(const char* bytes, int count) {

@@ -22,8 +22,10 @@
 // longer than kMaxRecordLength bytes is dropped whole.
 //
 // State: 0 stopped, 1 bound, 2 listening and waiting for a client, 3 client
-// connected. After the client leaves, no new one is accepted until the next
-// Start.
+// connected. When the client closes the connection, or the connection fails,
+// the link drops it and the record it was sending, and goes back to 2: the
+// next frame accepts the next client. lastRecord stays, so the gunners keep
+// their last target until a new client sends another.
 class NetworkLink {
 public:
     static constexpr std::uint16_t kDefaultPort = 9800;
@@ -33,7 +35,8 @@ public:
 
     NetworkLink();
 
-    // Starts listening on listenPort (a running link is closed first).
+    // Starts listening on listenPort (a running link is closed first). A
+    // listening socket that cannot be made non-blocking fails the start.
     void Start();
     // One frame: accepts a waiting client, or receives and frames its data.
     void Poll();
@@ -63,6 +66,8 @@ private:
     void SetStatus(const char* text) const;
     void AcceptAttempt();
     void ReceiveStep();
+    // The client has left: closes its socket and waits for the next one.
+    void DropClient();
     // Appends bytes of the record being assembled, keeping only its first
     // line and at most kMaxRecordLength bytes of it.
     void AppendToPending(const char* bytes, int count);

@@ -126,6 +126,10 @@ int ReceiveFromSocket(SocketHandle socket, char* buffer, int length) {
     return received < 0 ? -1 : static_cast<int>(received);
 }
 
+bool SocketErrorIsNoDataWaiting(int error) {
+    return error == EWOULDBLOCK || error == EAGAIN;
+}
+
 int WaitWritableOrException(SocketHandle socket, int timeoutSeconds) {
     if (!IsValid(socket)) {
         errno = EBADF;

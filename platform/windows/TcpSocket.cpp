@@ -59,9 +59,17 @@ SocketHandle AcceptOnSocket(SocketHandle listening, Ipv4SocketAddress& peer) {
     sockaddr_in native;
     std::memset(&native, 0, sizeof(native));
     int length = sizeof(native);
-    // The accepted socket inherits the listening socket's non-blocking mode.
     const SOCKET socket = ::accept(ToSocket(listening), reinterpret_cast<sockaddr*>(&native), &length);
     if (socket == INVALID_SOCKET) {
+        return kInvalidSocket;
+    }
+    // The accepted socket inherits the listening socket's non-blocking mode;
+    // set it all the same, so that a receive never blocks the frame.
+    u_long mode = 1;
+    if (ioctlsocket(socket, FIONBIO, &mode) != 0) {
+        const int error = WSAGetLastError();
+        closesocket(socket);
+        WSASetLastError(error);
         return kInvalidSocket;
     }
     peer = Ipv4SocketAddress();
@@ -77,6 +85,10 @@ int ReceiveFromSocket(SocketHandle socket, char* buffer, int length) {
     }
     const int received = ::recv(ToSocket(socket), buffer, length, 0);
     return received == SOCKET_ERROR ? -1 : received;
+}
+
+bool SocketErrorIsNoDataWaiting(int error) {
+    return error == WSAEWOULDBLOCK;
 }
 
 int WaitWritableOrException(SocketHandle socket, int timeoutSeconds) {

@@ -1,11 +1,16 @@
 // The door gunners fed over TCP, seen from outside: the plug-in listens on
 // port 9800 after configure, a client sends a target record, the frames aim
-// the right gunner and fire, and release closes the sockets. Every plug-in
-// test process takes the port in turn (a CTest resource lock).
+// the right gunner and fire, a client that leaves makes way for the next, and
+// release closes the sockets. CTest runs each case in a private network
+// namespace where the machine allows it (tests/run-in-private-network), so
+// the port is the test's own; otherwise a port that another program holds is
+// reported as such.
 
 #include "tests/plugin/PluginFixture.h"
 
 #include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -34,6 +39,46 @@ int Connect(std::uint16_t port) {
     return fd;
 }
 
+// Counts the occurrences of a line in captured output.
+int CountOf(const std::string& text, const std::string& line) {
+    int count = 0;
+    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + line.size())) {
+        ++count;
+    }
+    return count;
+}
+
+// Closes a client's connection with a reset instead of an orderly end.
+void Reset(int fd) {
+    const linger abort = {1, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof(abort));
+    ::close(fd);
+}
+
+// Why the plug-in could not listen on the feed port: tries to bind it the
+// same way.
+std::string WhyTheFeedPortIsNotBound() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(kFeedPort);
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    const int error = errno;
+    ::close(fd);
+    const std::string port = "TCP port " + std::to_string(kFeedPort);
+    if (!bound && error == EADDRINUSE) {
+        return port +
+               " is taken: another program on this machine holds it, so the plug-in cannot listen "
+               "for the target feed. Stop that program, or run the test in a private network "
+               "namespace (tests/run-in-private-network, which ctest uses where the machine allows it).";
+    }
+    return "the plug-in could not bind " + port + " (" +
+           (bound ? std::string("it is free now") : std::string(std::strerror(error))) + ")";
+}
+
 class DoorGunnerFeed : public PluginFixture {
 protected:
     void SetUp() override {
@@ -51,6 +96,24 @@ protected:
         }
     }
 
+    // Configures and starts the plug-in, whose network link then listens on
+    // the feed port.
+    ::testing::AssertionResult ConfigureWithFeed() const {
+        ConfigureAndStart();
+        const std::string status = cockpit.String("ASN128_SERVER_STATUS");
+        if (status == "BIND FAIL") {
+            return ::testing::AssertionFailure() << WhyTheFeedPortIsNotBound();
+        }
+        if (status != "ACCEPTING") {
+            return ::testing::AssertionFailure() << "the network link did not start: status " << status;
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    static void Send(int fd, const std::string& bytes) {
+        ASSERT_EQ(::send(fd, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+    }
+
     int client = -1;
     decltype(&ed_fm_release) release = TARVOK_EXPORT(plugin, ed_fm_release);
 };
@@ -58,16 +121,13 @@ protected:
 } // namespace
 
 TEST_F(DoorGunnerFeed, ATargetRecordAimsAndFiresTheRightGunner) {
-    ConfigureAndStart();
-    ASSERT_EQ(cockpit.String("ASN128_SERVER_STATUS"), "ACCEPTING")
-        << "is port " << kFeedPort << " taken by another program?";
+    ASSERT_TRUE(ConfigureWithFeed());
     client = Connect(kFeedPort);
     ASSERT_GE(client, 0);
 
     // Right target 10 m abeam right at gun height; the left gunner has none.
     const std::string record = "1,0,0,0,10,0,0,0,0,0";
-    const std::string bytes = record + std::string(1, '\0');
-    ASSERT_EQ(::send(client, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+    Send(client, record + std::string(1, '\0'));
     command(3057, 1.0f); // weapons free
     Frames(40);          // 3 degrees a frame: from elevation −60 to 0.18 in 21
 
@@ -97,5 +157,46 @@ TEST_F(DoorGunnerFeed, ATargetRecordAimsAndFiresTheRightGunner) {
     EXPECT_LT(late, 0);
     if (late >= 0) {
         ::close(late);
+    }
+}
+
+// A feed program that restarts, or a connection that breaks, does not silence
+// the gunners: the link waits for the next client and serves it, and the
+// gunners keep the last target meanwhile.
+TEST_F(DoorGunnerFeed, TheFeedServesTheNextClientAfterOneLeaves) {
+    ASSERT_TRUE(ConfigureWithFeed());
+    command(3057, 1.0f); // weapons free
+    struct Leave {
+        const char* how;
+        bool reset;
+    };
+    const Leave leaves[] = {{"closed", false}, {"reset", true}, {"closed again", false}};
+    int sent = 0;
+    for (const Leave& leave : leaves) {
+        // Right target 10 m abeam right; field 1, which no gunner reads, tells
+        // the clients' records apart.
+        const std::string record = "1," + std::to_string(++sent) + ",0,0,10,0,0,0,0,0";
+        client = Connect(kFeedPort);
+        ASSERT_GE(client, 0) << leave.how;
+        Send(client, record + std::string(1, '\0'));
+        Send(client, "2,0,0,0,10"); // no NUL after it: never complete
+        Frames(40);
+        EXPECT_EQ(cockpit.String("ASN128_SERVER_STATUS"), "CONNECTED") << leave.how;
+        EXPECT_EQ(cockpit.String("NETWORK_UPDATE_ARG"), record) << leave.how;
+        EXPECT_EQ(cockpit.Number("RIGHT_GUNNER_FIRE", -1.0), 1.0) << leave.how;
+
+        if (leave.reset) {
+            Reset(client);
+        } else {
+            ::close(client);
+        }
+        client = -1;
+        ::testing::internal::CaptureStdout();
+        Frames(20);
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(CountOf(out, "Server disconnected! \n"), 1) << leave.how;
+        EXPECT_EQ(cockpit.String("ASN128_SERVER_STATUS"), "ACCEPTING") << leave.how;
+        EXPECT_EQ(cockpit.String("NETWORK_UPDATE_ARG"), record) << leave.how;
+        EXPECT_EQ(cockpit.Number("RIGHT_GUNNER_FIRE", -1.0), 1.0) << leave.how;
     }
 }

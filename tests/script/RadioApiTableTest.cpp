@@ -110,17 +110,35 @@ TEST(HostDevice, ReadsTheObjectFromALinkAddressOrItsText) {
     const Case cases[] = {
         {asPrinted, object},
         {asPrinted + ".0", object},
-        {asPrinted.substr(1), object},
+        {" 00007F0012345678", object}, // the Microsoft C library's form
+        {" 00007f0012345678.0", object},
+        // Only the whole text in exactly that form counts.
+        {asPrinted.substr(1), nullptr},
+        {" " + asPrinted, nullptr},
+        {asPrinted + " ", nullptr},
+        {asPrinted + "x", nullptr},
+        {asPrinted + ".0.0", nullptr},
+        {asPrinted + std::string(1, '\0') + "junk", nullptr},
+        {" 7f0012345678", nullptr},                                 // no prefix and not the full width
+        {" 0x" + std::string(2 * sizeof(void*) + 1, '1'), nullptr}, // wider than an address
+        {" -0x7f0012345678", nullptr},
+        {" +0x7f0012345678", nullptr},
+        {" 0x", nullptr},
         {"", nullptr},
         {"   ", nullptr},
+        // Error messages are no links, whatever hexadecimal digits they begin with.
         {"[string \"return string.sub(tostring(GetDevice(9).link) , 10)...\"]:1: attempt to index", nullptr},
+        {"Device 99 not found", nullptr},
+        {"bad id", nullptr},
+        {" bad", nullptr},
+        {" (nil)", nullptr},
         {" 0x10", nullptr},
         {" 0x0", nullptr},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(HostDevice::FromLinkText(c.text.c_str()), c.expected) << "'" << c.text << "'";
+        EXPECT_EQ(HostDevice::FromLinkText(c.text.data(), c.text.size()), c.expected) << "'" << c.text << "'";
     }
-    EXPECT_EQ(HostDevice::FromLinkText(nullptr), nullptr);
+    EXPECT_EQ(HostDevice::FromLinkText(nullptr, 0), nullptr);
 }
 
 TEST(ScriptMessages, CutsAFormattedTextAtItsLimitAndAlsoWritesItToTheStandardOutput) {

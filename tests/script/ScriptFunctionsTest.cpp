@@ -30,6 +30,23 @@ constexpr int kDeadElectric = 31; // an electric system without DC bus 2
 constexpr int kNullLink = 40;     // a device whose link is null
 constexpr int kMissing = 99;      // no such device
 
+// Device look-ups that go wrong in ways whose text reads as hexadecimal
+// digits: errors without a position, raised by a script (97, 96) or a C
+// function (94: string.rep's "bad argument #2 to 'rep' ..."), errors that are
+// a link (92) or a link's text (91), and links whose text is not a link's
+// (95: " bad", 93: " 0x7f00junk").
+const char* const kFailingLookUps = "local get = GetDevice "
+                                    "GetDevice = function(id) "
+                                    "  if id == 97 then error('Device 97 not found', 0) end "
+                                    "  if id == 96 then error('bad id', 0) end "
+                                    "  if id == 94 then return string.rep(id) end "
+                                    "  if id == 92 then error(get(20).link) end "
+                                    "  if id == 91 then error(string.sub(tostring(get(20).link), 10), 0) end "
+                                    "  if id == 95 then return {link = 'userdata: bad'} end "
+                                    "  if id == 93 then return {link = 'userdata: 0x7f00junk'} end "
+                                    "  return get(id) "
+                                    "end";
+
 const char* const kSyntax = "Syntax: Mervox(devices.UHF_RADIO, devices.INTERCOM, devices.ELECTRIC_SYSTEM)";
 
 Messages InitError(int code) {
@@ -159,6 +176,18 @@ TEST_F(ScriptModule, SetupAnswersEachFailureWithItsCodeAndTwoMessages) {
         {"Mervox.Setup(10, 99, 30)", -2, ""},
         {"Mervox.Setup(10, 20, 99)", -2, ""},
         {"Mervox.Setup(40, 20, 30)", -2, ""}, // a null link
+        // A look-up that fails with a message is no device, nor is a text
+        // that is not a link's, whatever address its characters would spell.
+        {"Mervox.Setup(97, 20, 30)", -2, ""},
+        {"Mervox.Setup(10, 97, 30)", -2, ""},
+        {"Mervox.Setup(10, 96, 30)", -2, ""},
+        {"Mervox.Setup(10, 20, 94)", -2, ""},
+        {"Mervox.Setup(10, 95, 30)", -2, ""},
+        {"Mervox.Setup(93, 20, 30)", -2, ""},
+        // A failed look-up's message is never read, even when it is a link's text.
+        {"Mervox.Setup(10, 91, 30)", -2, ""},
+        // A look-up that raises something other than a text gives no text.
+        {"Mervox.Setup(10, 20, 92)", -1, ""},
         {"Mervox.Setup(10, 20, 31)", -3, "getDCbus dead 2\n"},
         {"Mervox.Setup(13, 20, 30)", -4,
          "getDCbus elec 2\nconnect_electric mute elec.dc2\ngetCommunicator mute\n"},
@@ -169,6 +198,7 @@ TEST_F(ScriptModule, SetupAnswersEachFailureWithItsCodeAndTwoMessages) {
         {"Mervox.Setup(10, math.huge, 30)", -1, ""},
         {"Mervox.Setup(10, 20, -2^70)", -1, ""},
     };
+    host.Run(kFailingLookUps);
     for (const Case& c : cases) {
         host.messages.clear();
         EXPECT_EQ(Calls(std::string("return ") + c.call, {std::to_string(c.code)}), c.calls) << c.call;
@@ -317,8 +347,13 @@ TEST_F(ScriptModule, RadiosListedBeforeAFailureStayAndKeyOnceAnIntercomIsSet) {
     // Setup keeps the intercom it read even when the radio is missing...
     EXPECT_EQ(host.Run("return Mervox.Setup(99, 20, 30)"), Results{"-2"});
     EXPECT_EQ(Calls("return Mervox.PTT(1)", {"1"}), "setAsCurrent uhf.comm\npushToTalk ics 1\n");
-    // ...and drops it when the intercom is the one missing.
+    // ...and drops it when the intercom is the one missing...
     EXPECT_EQ(host.Run("return Mervox.Setup(10, 99, 30)"), Results{"-2"});
+    EXPECT_EQ(Calls("return Mervox.PTT(1)", {"0"}), "");
+    // ...also when its look-up fails with a text that spells an address.
+    host.Run("Mervox.SetupIntercom(20)");
+    host.Run(kFailingLookUps);
+    EXPECT_EQ(host.Run("return Mervox.Setup(10, 97, 30)"), Results{"-2"});
     EXPECT_EQ(Calls("return Mervox.PTT(1)", {"0"}), "");
 }
 
@@ -344,7 +379,12 @@ TEST_F(ScriptModule, SetupIntercomFailures) {
         {"Mervox.SetupIntercom(20, 7)",
          "-2",
          {"Intercom: 20 " + std::string(nullObject), InitError(-2)[0], kSyntax}},
+        // A look-up that fails is no device, even when its error is a link.
+        {"Mervox.SetupIntercom(92)",
+         "-2",
+         {"Intercom: 92 " + std::string(nullObject), InitError(-2)[0], kSyntax}},
     };
+    host.Run(kFailingLookUps);
     for (const Case& c : cases) {
         host.messages.clear();
         EXPECT_EQ(Calls(std::string("return ") + c.call, {c.result}), "") << c.call;

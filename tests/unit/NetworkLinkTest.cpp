@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <cerrno>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -62,6 +63,12 @@ public:
             fd = -1;
         }
     }
+    // Closes with a reset instead of an orderly end of the stream.
+    void Reset() {
+        const linger abort = {1, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof(abort));
+        Close();
+    }
 
     int fd = -1;
     bool connected = false;
@@ -86,6 +93,17 @@ protected:
             }
         }
         ASSERT_EQ(link.state, 3);
+    }
+
+    // Polls until the link has noticed that its client left.
+    void PollUntilDropped() {
+        for (int i = 0; i < 1000 && link.state == 3; ++i) {
+            link.Poll();
+            if (link.state == 3) {
+                ::usleep(1000);
+            }
+        }
+        ASSERT_EQ(link.state, 2);
     }
 
     // Polls until a receive finds no data waiting: everything sent so far has
@@ -230,18 +248,57 @@ TEST_F(NetworkLinkTest, FramesRecordsAtNulBytesAndKeepsTheirFirstLine) {
     }
 }
 
-TEST_F(NetworkLinkTest, AClientThatLeavesKeepsTheLastRecord) {
-    Client client(Start());
-    Accept();
-    SendAndDrain(client, Bytes("last\0", 5));
-    client.Close();
-    ::testing::internal::CaptureStdout();
-    link.Poll();
-    link.Poll();
-    const std::string out = ::testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("Server disconnected! \n"), std::string::npos);
-    EXPECT_EQ(link.state, 3); // no new client until the next start
-    EXPECT_EQ(link.lastRecord, "last");
+// A client that closes its connection or resets it is dropped with its
+// unfinished record; the link waits for the next client, which it serves from
+// the next frame, and the last record stays meanwhile.
+TEST_F(NetworkLinkTest, AClientThatLeavesMakesWayForTheNextOne) {
+    struct Case {
+        const char* what;
+        bool reset;
+        int error; // lastError after the drop; 0: not a receive error
+    };
+    const Case cases[] = {{"closed", false, 0}, {"reset", true, ECONNRESET}};
+    const std::uint16_t port = Start();
+    for (const Case& c : cases) {
+        const std::string record = std::string("left-") + c.what;
+        Client leaving(port);
+        Accept();
+        SendAndDrain(leaving, record + std::string(1, '\0') + "half");
+        ASSERT_EQ(link.pendingRecord, "half") << c.what;
+        link.lastError = 0;
+        if (c.reset) {
+            leaving.Reset();
+        } else {
+            leaving.Close();
+        }
+
+        ::testing::internal::CaptureStdout();
+        PollUntilDropped();
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Server disconnected! \n") << c.what;
+        EXPECT_EQ(link.state, 2) << c.what;
+        EXPECT_EQ(link.lastError, c.error) << c.what;
+        EXPECT_EQ(link.clientSocket, kInvalidSocket) << c.what;
+        EXPECT_EQ(ParameterText("ASN128_SERVER_STATUS"), "ACCEPTING") << c.what;
+        EXPECT_EQ(link.lastRecord, record) << c.what;
+        EXPECT_EQ(link.pendingRecord, "") << c.what;
+        // Frames without a client wait for one and print nothing else.
+        ::testing::internal::CaptureStdout();
+        link.Poll();
+        link.Poll();
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Accepting... \nAccepting... \n") << c.what;
+        EXPECT_EQ(link.lastRecord, record) << c.what;
+
+        // The next client is served; the half record died with its connection.
+        Client next(port);
+        ASSERT_TRUE(next.connected) << c.what;
+        Accept();
+        EXPECT_EQ(ParameterText("ASN128_SERVER_STATUS"), "CONNECTED") << c.what;
+        SendAndDrain(next, Bytes("next\0", 5));
+        EXPECT_EQ(link.lastRecord, "next") << c.what;
+        EXPECT_EQ(ParameterText("NETWORK_UPDATE_ARG"), "next") << c.what;
+        next.Close();
+        PollUntilDropped();
+    }
 }
 
 TEST_F(NetworkLinkTest, CloseEndsTheConnectionAndANewStartKeepsTheLastRecord) {
