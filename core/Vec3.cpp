@@ -11,9 +11,13 @@ double Vec3::Length(const Vec3& v) {
 }
 
 void Vec3::Rotate(const Vec3& axis, double angle) {
+    Rotate(axis, std::sin(angle), std::cos(angle));
+}
+
+void Vec3::Rotate(const Vec3& axis, double sinAngle, double cosAngle) {
     const Vec3 kxv = Cross(axis, *this);
     const Vec3 kxkxv = Cross(axis, kxv);
-    *this = *this + std::sin(angle) * kxv + (1.0 - std::cos(angle)) * kxkxv;
+    *this = *this + sinAngle * kxv + (1.0 - cosAngle) * kxkxv;
 }
 
 void Vec3::RotateX(double angle) {
@@ -27,7 +31,11 @@ void Vec3::RotateZ(double angle) {
 }
 
 void RotateAboutPoint(Vec3& p, const Vec3& pivot, const Vec3& axis, double angle) {
+    RotateAboutPoint(p, pivot, axis, std::sin(angle), std::cos(angle));
+}
+
+void RotateAboutPoint(Vec3& p, const Vec3& pivot, const Vec3& axis, double sinAngle, double cosAngle) {
     Vec3 arm = p - pivot;
-    arm.Rotate(axis, angle);
+    arm.Rotate(axis, sinAngle, cosAngle);
     p = pivot + arm;
 }

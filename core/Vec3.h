@@ -26,6 +26,9 @@ struct Vec3 {
     // v := v + sin(a)(k × v) + (1 − cos(a))(k × (k × v)). The axis is used as
     // given, without normalising it; with a unit axis the turn is right-handed.
     void Rotate(const Vec3& axis, double angle);
+    // The same rotation from sin(angle) and cos(angle) computed beforehand, for
+    // several rotations by one angle.
+    void Rotate(const Vec3& axis, double sinAngle, double cosAngle);
     void RotateX(double angle);
     void RotateY(double angle);
     void RotateZ(double angle);
@@ -38,3 +41,5 @@ inline Vec3 operator*(double s, const Vec3& v) {
 
 // p := pivot + (p − pivot) rotated about the axis by angle (radians).
 void RotateAboutPoint(Vec3& p, const Vec3& pivot, const Vec3& axis, double angle);
+// The same from sin(angle) and cos(angle) computed beforehand.
+void RotateAboutPoint(Vec3& p, const Vec3& pivot, const Vec3& axis, double sinAngle, double cosAngle);

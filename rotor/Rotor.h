@@ -64,6 +64,9 @@ public:
     // force points. The record flag has no effect.
     virtual std::vector<ForcePoint> Simulate(double timeStep, bool record);
     virtual void ClearForcePoints();
+    // The force step of Simulate without the copy: the force points stay in
+    // forcePoints.
+    void SimulateStep(double timeStep);
 
     // Momentum inflow search; ends by handing the blades their settings.
     void SolveInflow();
@@ -133,6 +136,10 @@ protected:
     void ReleaseBlades();
 
 private:
+    // The collective pass of the blade being integrated, kept across its
+    // later passes; reused from frame to frame.
+    std::vector<BladeForceSample> collectivePass;
+
     // The drawing functions' common sampling round the disc; value(blade)
     // picks what is sampled.
     template <typename Value> float SampleDisc(int32_t k, Value value);
