@@ -3,6 +3,7 @@
 // collection of force, moment and force components after it, and the whole
 // host frame (state setters, frame, collection).
 
+#include "AllocationCounter.h"
 #include "plugin/Exports.h"
 
 #include <benchmark/benchmark.h>
@@ -103,7 +104,9 @@ const Plugin& LoadedPlugin() {
 
 } // namespace
 
-// ed_fm_simulate alone, the state held at the hover.
+// ed_fm_simulate alone, the state held at the hover, with no client on the
+// target feed. allocs_per_frame: the process's heap allocations during the
+// timed frames, per frame.
 static void BM_FrameSimulateHover(benchmark::State& state) {
     const Plugin& plugin = LoadedPlugin();
     if (!plugin.Ready()) {
@@ -111,9 +114,13 @@ static void BM_FrameSimulateHover(benchmark::State& state) {
         return;
     }
     plugin.FeedHover();
+    const std::uint64_t allocationsBefore = HeapAllocationCount();
     for (auto _ : state) {
         plugin.simulate(0.01);
     }
+    const std::uint64_t allocations = HeapAllocationCount() - allocationsBefore;
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FrameSimulateHover);
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 
 // One cockpit parameter of the stand-in host.
@@ -15,7 +16,8 @@ struct CockpitParameter {
 
 // The stand-in host's named parameters. Parameters are created on first use
 // and never removed, so a handle (the parameter's address) stays valid for
-// the life of the process.
+// the life of the process. A name that is already known is found without
+// allocating, so the plug-in's per-frame look-ups by name cost no heap memory.
 class ParameterStore {
 public:
     static ParameterStore& Instance();
@@ -26,6 +28,6 @@ public:
     CockpitParameter* FromHandle(void* handle) const;
 
 private:
-    std::unordered_map<std::string, std::unique_ptr<CockpitParameter>> byName;
+    std::map<std::string, std::unique_ptr<CockpitParameter>, std::less<>> byName;
     std::unordered_set<const void*> handles;
 };
