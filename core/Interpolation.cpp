@@ -90,15 +90,15 @@ template <typename T, typename Before> int FirstNotBefore(const T* x, int n, dou
     return static_cast<int>(base - x) + (before(static_cast<double>(*base), v) ? 1 : 0);
 }
 
-template <typename T> Bracket SearchBracket(const T* x, int n, double v, const AxisOrder& order) {
-    if (n < 1) {
-        return Bracket();
-    }
-    const bool descending = At(x, 0) > At(x, n - 1);
+// Whether the first n entries run in order in the direction of the table.
+template <typename T> bool Ordered(const T* x, int n, const AxisOrder& order, bool& descending) {
+    descending = At(x, 0) > At(x, n - 1);
     const std::size_t run = descending ? order.descending : order.ascending;
-    if (run < static_cast<std::size_t>(n)) {
-        return ScanBracket(x, n, v);
-    }
+    return run >= static_cast<std::size_t>(n);
+}
+
+// The bracket on an axis whose first n (n >= 1) entries are in order.
+template <typename T> Bracket BisectBracket(const T* x, int n, double v, bool descending) {
     Bracket b;
     b.exact = EndIndex(x, n, v);
     if (b.exact != Bracket::kNone || std::isnan(v)) {
@@ -116,6 +116,17 @@ template <typename T> Bracket SearchBracket(const T* x, int n, double v, const A
         b.hi = i;
     }
     return b;
+}
+
+template <typename T> Bracket SearchBracket(const T* x, int n, double v, const AxisOrder& order) {
+    if (n < 1) {
+        return Bracket();
+    }
+    bool descending = false;
+    if (!Ordered(x, n, order, descending)) {
+        return ScanBracket(x, n, v);
+    }
+    return BisectBracket(x, n, v, descending);
 }
 } // namespace
 
@@ -150,6 +161,36 @@ Bracket FindBracket(const double* x, int n, double v, const AxisOrder& order) {
 }
 Bracket FindBracket(const float* x, int n, double v, const AxisOrder& order) {
     return SearchBracket(x, n, v, order);
+}
+
+Bracket FindBracket(const double* x, int n, double v, const AxisOrder& order, int& hint) {
+    if (n < 1) {
+        return Bracket();
+    }
+    bool descending = false;
+    if (!Ordered(x, n, order, descending)) {
+        return ScanBracket(x, n, v);
+    }
+    // v strictly inside the pair lies within the ends, equals no breakpoint
+    // of an ordered axis, and no earlier pair brackets it: the pair is the
+    // scan's answer.
+    if (hint >= 0 && hint <= n - 2) {
+        const double a = x[hint];
+        const double c = x[hint + 1];
+        if (descending ? (a > v && v > c) : (a < v && v < c)) {
+            Bracket b;
+            b.lo = hint;
+            b.hi = hint + 1;
+            return b;
+        }
+    }
+    const Bracket b = BisectBracket(x, n, v, descending);
+    if (b.lo != Bracket::kNone) {
+        hint = b.lo;
+    } else if (b.exact != Bracket::kNone) {
+        hint = b.exact;
+    }
+    return b;
 }
 
 double InterpolateInBracket(const double* y, const double* x, const Bracket& b, double v) {

@@ -42,6 +42,11 @@ Bracket FindBracket(const float* x, int n, double v);
 // by the scan.
 Bracket FindBracket(const double* x, int n, double v, const AxisOrder& order);
 Bracket FindBracket(const float* x, int n, double v, const AxisOrder& order);
+// The same bracket, tried first at the pair (hint, hint + 1): on an ordered
+// axis a v strictly between those two breakpoints has them for its bracket.
+// Otherwise searched as above. The hint is then left at the bracket found (its
+// lower index, or the exact index), for a next look-up near the same place.
+Bracket FindBracket(const double* x, int n, double v, const AxisOrder& order, int& hint);
 
 // y at v by linear interpolation over breakpoints x (n entries each). A value
 // that compares with nothing (NaN) finds no bracket and yields y[0], the first

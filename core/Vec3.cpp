@@ -2,22 +2,12 @@
 
 #include <cmath>
 
-Vec3 Vec3::Cross(const Vec3& a, const Vec3& b) {
-    return Vec3(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
-}
-
 double Vec3::Length(const Vec3& v) {
     return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
 }
 
 void Vec3::Rotate(const Vec3& axis, double angle) {
     Rotate(axis, std::sin(angle), std::cos(angle));
-}
-
-void Vec3::Rotate(const Vec3& axis, double sinAngle, double cosAngle) {
-    const Vec3 kxv = Cross(axis, *this);
-    const Vec3 kxkxv = Cross(axis, kxv);
-    *this = *this + sinAngle * kxv + (1.0 - cosAngle) * kxkxv;
 }
 
 void Vec3::RotateX(double angle) {

@@ -238,13 +238,19 @@ double AirfoilTable::GetDragCoefficient(double alphaDegrees) const {
 
 void AirfoilTable::GetCoefficients(double alphaDegrees, double& liftCoefficient,
                                    double& dragCoefficient) const {
+    int hint = Bracket::kNone;
+    GetCoefficients(alphaDegrees, liftCoefficient, dragCoefficient, hint);
+}
+
+void AirfoilTable::GetCoefficients(double alphaDegrees, double& liftCoefficient, double& dragCoefficient,
+                                   int& hint) const {
     const int n = EntryCount(cl, alpha);
     if (n < 1 || n != EntryCount(cd, alpha)) {
         liftCoefficient = GetLiftCoefficient(alphaDegrees);
         dragCoefficient = GetDragCoefficient(alphaDegrees);
         return;
     }
-    const Bracket b = FindBracket(alpha.data(), n, alphaDegrees, alpha.order());
+    const Bracket b = FindBracket(alpha.data(), n, alphaDegrees, alpha.order(), hint);
     liftCoefficient = InterpolateInBracket(cl.data(), alpha.data(), b, alphaDegrees);
     dragCoefficient = InterpolateInBracket(cd.data(), alpha.data(), b, alphaDegrees);
 }

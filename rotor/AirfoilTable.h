@@ -32,6 +32,11 @@ public:
     // two look-ups above, from one bracket search where cl and cd are equally
     // long.
     void GetCoefficients(double alphaDegrees, double& liftCoefficient, double& dragCoefficient) const;
+    // The same, with the bracket tried first where `hint` points; the hint
+    // belongs to the caller (one per caller that looks up near the same angle
+    // again) and is left at the bracket found.
+    void GetCoefficients(double alphaDegrees, double& liftCoefficient, double& dragCoefficient,
+                         int& hint) const;
 
     Breakpoints alpha;      // angle of attack, degrees, strictly ascending
     std::vector<double> cl; // lift coefficient at the same index

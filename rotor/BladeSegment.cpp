@@ -6,6 +6,8 @@
 #include "core/Vec3.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace Velmar {
@@ -38,7 +40,15 @@ void BladeSegment::Calculate() {
         inducedVelocity = 0.0;
     }
 
-    const double share = Interpolate(kRootShares, kRootStations, 11, station / tipRadius, kRootStationOrder);
+    const double ratio = station / tipRadius;
+    std::uint64_t ratioBits;
+    std::memcpy(&ratioBits, &ratio, sizeof(ratioBits));
+    if (!shareKnown || ratioBits != shareRatioBits) {
+        shareOfRatio = Interpolate(kRootShares, kRootStations, 11, ratio, kRootStationOrder);
+        shareRatioBits = ratioBits;
+        shareKnown = true;
+    }
+    const double share = shareOfRatio;
     inducedVelocity = inducedVelocity * share;
 
     // Single-argument arctangent, so aoi stays within ±π/2; an infinite
@@ -48,7 +58,7 @@ void BladeSegment::Calculate() {
     aoi = std::isnan(quotient) ? 0.0 : std::atan(quotient);
 
     const double alphaDegrees = RadToDeg(pitch - aoi);
-    airfoil.GetCoefficients(alphaDegrees, cl, cd);
+    airfoil.GetCoefficients(alphaDegrees, cl, cd, alphaHint);
 
     // Without a bound flight state there is no air to load the section.
     const double density = flightState != nullptr ? flightState->density : 0.0;
