@@ -110,6 +110,9 @@ TEST(BracketSearch, FindsTheScansBracketOnRandomAxes) {
             const AxisOrder orderF = ClassifyAxis(axisF.data(), n);
             // A look-up may read fewer entries than the axis holds.
             const int prefix = std::uniform_int_distribution<int>(1, n)(rng);
+            // A hint carried from query to query, or any hint at all.
+            std::uniform_int_distribution<int> anyHint(-2, n + 1);
+            int carried = anyHint(rng);
             for (double v : Queries(rng, axis)) {
                 SCOPED_TRACE(::testing::Message() << "shape " << static_cast<int>(shape) << " trial " << trial
                                                   << " n " << n << " v " << v);
@@ -119,6 +122,11 @@ TEST(BracketSearch, FindsTheScansBracketOnRandomAxes) {
                                         FindBracket(axis.data(), prefix, v)));
                 ASSERT_TRUE(
                     SameBracket(FindBracket(axisF.data(), n, v, orderF), FindBracket(axisF.data(), n, v)));
+                ASSERT_TRUE(SameBracket(FindBracket(axis.data(), n, v, order, carried),
+                                        FindBracket(axis.data(), n, v)));
+                int fresh = anyHint(rng);
+                ASSERT_TRUE(SameBracket(FindBracket(axis.data(), prefix, v, order, fresh),
+                                        FindBracket(axis.data(), prefix, v)));
             }
         }
     }
