@@ -9,9 +9,10 @@ CockpitParameter* ParameterStore::GetOrCreate(const char* name) {
     if (name == nullptr) {
         return nullptr;
     }
-    auto found = byName.find(name);
+    lookupKey.assign(name);
+    auto found = byName.find(lookupKey);
     if (found == byName.end()) {
-        found = byName.emplace(name, std::make_unique<CockpitParameter>()).first;
+        found = byName.emplace(lookupKey, std::make_unique<CockpitParameter>()).first;
         handles.insert(found->second.get());
     }
     return found->second.get();

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 // One cockpit parameter of the stand-in host.
@@ -17,7 +16,8 @@ struct CockpitParameter {
 // The stand-in host's named parameters. Parameters are created on first use
 // and never removed, so a handle (the parameter's address) stays valid for
 // the life of the process. A name that is already known is found without
-// allocating, so the plug-in's per-frame look-ups by name cost no heap memory.
+// allocating, so the plug-in's look-ups by name every frame cost no heap
+// memory.
 class ParameterStore {
 public:
     static ParameterStore& Instance();
@@ -28,6 +28,7 @@ public:
     CockpitParameter* FromHandle(void* handle) const;
 
 private:
-    std::map<std::string, std::unique_ptr<CockpitParameter>, std::less<>> byName;
+    std::unordered_map<std::string, std::unique_ptr<CockpitParameter>> byName;
     std::unordered_set<const void*> handles;
+    std::string lookupKey; // the name being looked up; its storage is reused
 };
