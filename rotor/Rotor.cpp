@@ -376,7 +376,7 @@ void Rotor::SimulateStep(double timeStep) {
 }
 
 template <typename Value> float Rotor::SampleDisc(int32_t k, Value value) {
-    const std::vector<RotorBlade*> list = GetBlades();
+    const std::vector<RotorBlade*>& list = blades;
     if (list.empty()) {
         return 0.0f;
     }
@@ -385,9 +385,22 @@ template <typename Value> float Rotor::SampleDisc(int32_t k, Value value) {
     const double spacing = 360.0 / static_cast<double>(n);
 
     // Round the disc against the order of the blade azimuths, closing on
-    // blade 0 at a full turn.
-    std::vector<double> angles(static_cast<size_t>(n) + 1);
-    std::vector<double> values(static_cast<size_t>(n) + 1);
+    // blade 0 at a full turn. A rotor of up to kStackSamples - 1 blades
+    // samples into arrays on the stack; a larger one into the heap.
+    constexpr size_t kStackSamples = 16;
+    const size_t sampleCount = static_cast<size_t>(n) + 1;
+    double angleStack[kStackSamples];
+    double valueStack[kStackSamples];
+    std::vector<double> angleHeap;
+    std::vector<double> valueHeap;
+    double* angles = angleStack;
+    double* values = valueStack;
+    if (sampleCount > kStackSamples) {
+        angleHeap.resize(sampleCount);
+        valueHeap.resize(sampleCount);
+        angles = angleHeap.data();
+        values = valueHeap.data();
+    }
     angles[0] = DegToRad(0.0);
     values[0] = value(list[0]);
     for (int32_t m = 1; m < n; ++m) {
@@ -399,7 +412,7 @@ template <typename Value> float Rotor::SampleDisc(int32_t k, Value value) {
 
     const double psi = WrapDegrees((1.0 - animationPhase) * 360.0 + spacing -
                                    static_cast<double>(k) * spacing + animationOffset);
-    return static_cast<float>(Interpolate(values.data(), angles.data(), n + 1, DegToRad(psi)));
+    return static_cast<float>(Interpolate(values, angles, n + 1, DegToRad(psi)));
 }
 
 float Rotor::GetFlappingAngle(int32_t k) {
