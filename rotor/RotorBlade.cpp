@@ -115,12 +115,12 @@ void RotorBlade::CalculatePass(bool recordSamples) {
         count = static_cast<int32_t>(segments.size());
     }
 
-    // The ETL terms that do not depend on the segment, and the sine and cosine
-    // of the cone angle, which stays the same over a pass unless the dihedral
-    // changes; the trigonometry is redone whenever the angle is not the one
-    // last taken, to the bit.
+    // The ETL terms that do not depend on the segment. The sine and cosine of
+    // the cone angle are kept in coneTrig: the angle stays the same over a
+    // pass, and from one pass to the next while the flap angle does, and the
+    // trigonometry is redone whenever it is not the angle last taken, to the
+    // bit.
     const EtlTerms etl = GetEtlTerms();
-    ConeTrig coneTrig;
 
     double stiffness = 0.0; // centrifugal flap stiffness of the outermost segment
     for (int32_t i = 0; i < count; ++i) {

@@ -119,6 +119,8 @@ private:
     };
     EtlTerms GetEtlTerms() const;
     double EtlEffect(const EtlTerms& terms, int32_t i) const;
+
+    ConeTrig coneTrig; // of the cone angle last used by a pass
 };
 
 } // namespace Velmar
