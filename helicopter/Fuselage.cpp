@@ -287,8 +287,9 @@ void Fuselage::BindTables() {
 
 void Fuselage::EvaluateTables(double speedKnots) {
     // The tables normally share one speed axis: its order is taken once per
-    // call, for the longest length any table reads of it, and handed to every
-    // one-axis table on that axis; any other table takes its own order.
+    // call, over the longest length any table reads of it, and handed to every
+    // one-axis table on that axis, which then bisects it where it is in order.
+    // A table on any other axis is evaluated by the scan.
     const double* axis = nullptr;
     uint32_t length = 0;
     for (const LookupTable& table : tables) {

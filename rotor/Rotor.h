@@ -38,7 +38,8 @@ public:
     // Empties blades, creates the blades, keeps them in bladePlaces and
     // appends them to blades in place order.
     virtual void CreateBlades() = 0;
-    // A new list holding the same blade pointers as blades, in order.
+    // A new list holding the same blade pointers as blades, in order. The
+    // rotor's own steps and drawing functions walk blades in place.
     virtual std::vector<RotorBlade*> GetBlades();
     // Lateral cyclic pitch of a blade (pitch and azimuth in degrees), degrees.
     virtual double GetLateralCyclicPitch(double bladePitch, double bladeAzimuth) = 0;
