@@ -3,6 +3,7 @@
 // collection of force, moment and force components after it, and the whole
 // host frame (state setters, frame, collection).
 
+#include "AllocationCounter.h"
 #include "plugin/Exports.h"
 
 #include <benchmark/benchmark.h>
@@ -50,6 +51,7 @@ struct Plugin {
     PLUGIN_FUNCTION(localForce, ed_fm_add_local_force);
     PLUGIN_FUNCTION(localMoment, ed_fm_add_local_moment);
     PLUGIN_FUNCTION(nextForceComponent, ed_fm_add_local_force_component);
+    PLUGIN_FUNCTION(setDrawArgs, ed_fm_set_draw_args);
 
     bool Ready() const { return handle != nullptr && simulate != nullptr && setInternalFuel != nullptr; }
 
@@ -103,7 +105,9 @@ const Plugin& LoadedPlugin() {
 
 } // namespace
 
-// ed_fm_simulate alone, the state held at the hover.
+// ed_fm_simulate alone, the state held at the hover, with no client on the
+// target feed. allocs_per_frame: the process's heap allocations during the
+// timed frames, per frame.
 static void BM_FrameSimulateHover(benchmark::State& state) {
     const Plugin& plugin = LoadedPlugin();
     if (!plugin.Ready()) {
@@ -111,9 +115,13 @@ static void BM_FrameSimulateHover(benchmark::State& state) {
         return;
     }
     plugin.FeedHover();
+    const std::uint64_t allocationsBefore = HeapAllocationCount();
     for (auto _ : state) {
         plugin.simulate(0.01);
     }
+    const std::uint64_t allocations = HeapAllocationCount() - allocationsBefore;
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FrameSimulateHover);
 
@@ -148,10 +156,34 @@ static void BM_FrameHostHover(benchmark::State& state) {
         state.SkipWithError("Tarvok.so not found beside the benchmark");
         return;
     }
+    const std::uint64_t allocationsBefore = HeapAllocationCount();
     for (auto _ : state) {
         plugin.FeedHover();
         plugin.simulate(0.01);
         benchmark::DoNotOptimize(plugin.Collect());
     }
+    const std::uint64_t allocations = HeapAllocationCount() - allocationsBefore;
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FrameHostHover);
+
+// The animation arguments the host reads after a frame, into an array of
+// 1000 arguments; allocs_per_call: heap allocations per call.
+static void BM_FrameDrawArgs(benchmark::State& state) {
+    const Plugin& plugin = LoadedPlugin();
+    if (!plugin.Ready() || plugin.setDrawArgs == nullptr) {
+        state.SkipWithError("Tarvok.so not found beside the benchmark");
+        return;
+    }
+    static EdDrawArgument arguments[1000] = {};
+    const std::uint64_t allocationsBefore = HeapAllocationCount();
+    for (auto _ : state) {
+        plugin.setDrawArgs(arguments, 1000);
+        benchmark::ClobberMemory();
+    }
+    const std::uint64_t allocations = HeapAllocationCount() - allocationsBefore;
+    state.counters["allocs_per_call"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FrameDrawArgs);

@@ -1,5 +1,6 @@
 #include "core/LookupTable.h"
 
+#include <cmath>
 #include <cstdlib>
 
 LookupTable::~LookupTable() {
@@ -12,6 +13,15 @@ void LookupTable::Release() {
     std::free(axes);
     axes = nullptr;
     corners.Free();
+    std::free(pairs);
+    pairs = nullptr;
+    std::free(bounds);
+    bounds = nullptr;
+    std::free(subscript);
+    subscript = nullptr;
+    std::free(reduced);
+    reduced = nullptr;
+    scratchDims = 0;
     nDims = 0;
 }
 
@@ -21,9 +31,18 @@ void LookupTable::Init(int32_t n) {
         return;
     }
     nDims = n;
-    sizes = static_cast<uint32_t*>(std::calloc(n > 0 ? n : 1, sizeof(uint32_t)));
-    axes = static_cast<double**>(std::calloc(n > 0 ? n : 1, sizeof(double*)));
+    // Per-axis arrays of at least one entry: with no axes the table is its
+    // one data value, and malloc(0) may give null.
+    const size_t axisSlots = n > 0 ? static_cast<size_t>(n) : 1;
+    const size_t cornerCount = size_t(1) << n;
+    sizes = static_cast<uint32_t*>(std::calloc(axisSlots, sizeof(uint32_t)));
+    axes = static_cast<double**>(std::calloc(axisSlots, sizeof(double*)));
     corners.Reserve(int32_t(1) << n);
+    pairs = static_cast<uint32_t*>(std::malloc(sizeof(uint32_t) * 2 * axisSlots));
+    bounds = static_cast<double*>(std::malloc(sizeof(double) * 2 * axisSlots));
+    subscript = static_cast<uint32_t*>(std::malloc(sizeof(uint32_t) * axisSlots));
+    reduced = static_cast<double*>(std::malloc(sizeof(double) * cornerCount));
+    scratchDims = n;
 }
 
 namespace {
@@ -48,17 +67,42 @@ void FindPair(const double* a, uint32_t size, double v, uint32_t& first, uint32_
     }
     first = second = (size > 1 && v > a[size - 1]) ? size - 1 : 0;
 }
+
+// The same pair on an axis known to ascend over all its entries (repeats
+// allowed, no NaN): an ascending axis has only the bracket, so the search
+// for it bisects.
+void FindPairOrdered(const double* a, uint32_t size, double v, uint32_t& first, uint32_t& second) {
+    if (std::isnan(v) || v < a[0]) {
+        first = second = 0;
+        return;
+    }
+    if (v > a[size - 1]) {
+        first = second = size - 1;
+        return;
+    }
+    AxisOrder order;
+    order.ascending = size;
+    order.descending = 0;
+    const Bracket b = FindBracket(a, static_cast<int>(size), v, order);
+    if (b.exact != Bracket::kNone) {
+        first = second = static_cast<uint32_t>(b.exact);
+    } else {
+        first = static_cast<uint32_t>(b.lo);
+        second = static_cast<uint32_t>(b.hi);
+    }
+}
 } // namespace
 
 double LookupTable::Evaluate(const double* point) {
-    if (nDims < 0 || sizes == nullptr || axes == nullptr || data == nullptr ||
+    return Evaluate(point, nullptr);
+}
+
+double LookupTable::Evaluate(const double* point, const AxisOrder* orders) {
+    if (nDims < 0 || nDims > scratchDims || sizes == nullptr || axes == nullptr || data == nullptr ||
         (nDims > 0 && point == nullptr)) {
         return 0.0;
     }
     const int32_t n = nDims;
-    // Per-axis scratch of at least one entry: with no axes the table is its
-    // one data value, and malloc(0) may give null.
-    const size_t axisSlots = n > 0 ? static_cast<size_t>(n) : 1;
     const int32_t cornerCount = int32_t(1) << n;
     for (int32_t d = 0; d < n; ++d) {
         if (sizes[d] == 0 || axes[d] == nullptr) {
@@ -66,52 +110,48 @@ double LookupTable::Evaluate(const double* point) {
         }
     }
     double* values = corners.Reserve(cornerCount);
-    uint32_t* pairs = static_cast<uint32_t*>(std::malloc(sizeof(uint32_t) * 2 * axisSlots));
-    double* bounds = static_cast<double*>(std::malloc(sizeof(double) * 2 * axisSlots));
-    uint32_t* subscript = static_cast<uint32_t*>(std::malloc(sizeof(uint32_t) * axisSlots));
-    double* reduced = static_cast<double*>(std::malloc(sizeof(double) * cornerCount));
-    double result = 0.0;
-    if (values != nullptr && pairs != nullptr && bounds != nullptr && subscript != nullptr &&
-        reduced != nullptr) {
-        for (int32_t d = 0; d < n; ++d) {
-            FindPair(axes[d], sizes[d], point[d], pairs[2 * d], pairs[2 * d + 1]);
-            bounds[2 * d] = axes[d][pairs[2 * d]];
-            bounds[2 * d + 1] = axes[d][pairs[2 * d + 1]];
-        }
-        for (int32_t c = 0; c < cornerCount; ++c) {
-            size_t linear = 0;
-            size_t stride = 1;
-            for (int32_t d = 0; d < n; ++d) {
-                subscript[d] = ((c >> d) & 1) ? pairs[2 * d + 1] : pairs[2 * d];
-                linear += subscript[d] * stride;
-                stride *= sizes[d];
-            }
-            values[c] = data[linear];
-        }
-        double* current = values;
-        double* next = reduced;
-        int32_t m = cornerCount;
-        for (int32_t d = 0; d < n; ++d) {
-            const double lo = bounds[2 * d];
-            const double hi = bounds[2 * d + 1];
-            for (int32_t j = 0; j < m / 2; ++j) {
-                if (lo == hi) {
-                    next[j] = current[2 * j];
-                } else {
-                    const double t = (point[d] - lo) / (hi - lo);
-                    next[j] = t * current[2 * j + 1] + (1.0 - t) * current[2 * j];
-                }
-            }
-            m /= 2;
-            double* swap = current;
-            current = next;
-            next = swap;
-        }
-        result = current[0];
+    if (values == nullptr || pairs == nullptr || bounds == nullptr || subscript == nullptr ||
+        reduced == nullptr) {
+        return 0.0;
     }
-    std::free(reduced);
-    std::free(subscript);
-    std::free(bounds);
-    std::free(pairs);
-    return result;
+    for (int32_t d = 0; d < n; ++d) {
+        // The bisection needs the whole axis in order and fits an int.
+        if (orders != nullptr && orders[d].ascending >= sizes[d] && sizes[d] <= INT32_MAX) {
+            FindPairOrdered(axes[d], sizes[d], point[d], pairs[2 * d], pairs[2 * d + 1]);
+        } else {
+            FindPair(axes[d], sizes[d], point[d], pairs[2 * d], pairs[2 * d + 1]);
+        }
+        bounds[2 * d] = axes[d][pairs[2 * d]];
+        bounds[2 * d + 1] = axes[d][pairs[2 * d + 1]];
+    }
+    for (int32_t c = 0; c < cornerCount; ++c) {
+        size_t linear = 0;
+        size_t stride = 1;
+        for (int32_t d = 0; d < n; ++d) {
+            subscript[d] = ((c >> d) & 1) ? pairs[2 * d + 1] : pairs[2 * d];
+            linear += subscript[d] * stride;
+            stride *= sizes[d];
+        }
+        values[c] = data[linear];
+    }
+    double* current = values;
+    double* next = reduced;
+    int32_t m = cornerCount;
+    for (int32_t d = 0; d < n; ++d) {
+        const double lo = bounds[2 * d];
+        const double hi = bounds[2 * d + 1];
+        for (int32_t j = 0; j < m / 2; ++j) {
+            if (lo == hi) {
+                next[j] = current[2 * j];
+            } else {
+                const double t = (point[d] - lo) / (hi - lo);
+                next[j] = t * current[2 * j + 1] + (1.0 - t) * current[2 * j];
+            }
+        }
+        m /= 2;
+        double* swap = current;
+        current = next;
+        next = swap;
+    }
+    return current[0];
 }

@@ -2,18 +2,12 @@
 
 #include <cmath>
 
-Vec3 Vec3::Cross(const Vec3& a, const Vec3& b) {
-    return Vec3(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
-}
-
 double Vec3::Length(const Vec3& v) {
     return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
 }
 
 void Vec3::Rotate(const Vec3& axis, double angle) {
-    const Vec3 kxv = Cross(axis, *this);
-    const Vec3 kxkxv = Cross(axis, kxv);
-    *this = *this + std::sin(angle) * kxv + (1.0 - std::cos(angle)) * kxkxv;
+    Rotate(axis, std::sin(angle), std::cos(angle));
 }
 
 void Vec3::RotateX(double angle) {
@@ -27,7 +21,11 @@ void Vec3::RotateZ(double angle) {
 }
 
 void RotateAboutPoint(Vec3& p, const Vec3& pivot, const Vec3& axis, double angle) {
+    RotateAboutPoint(p, pivot, axis, std::sin(angle), std::cos(angle));
+}
+
+void RotateAboutPoint(Vec3& p, const Vec3& pivot, const Vec3& axis, double sinAngle, double cosAngle) {
     Vec3 arm = p - pivot;
-    arm.Rotate(axis, angle);
+    arm.Rotate(axis, sinAngle, cosAngle);
     p = pivot + arm;
 }

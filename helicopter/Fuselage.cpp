@@ -286,8 +286,30 @@ void Fuselage::BindTables() {
 }
 
 void Fuselage::EvaluateTables(double speedKnots) {
+    // The tables normally share one speed axis: its order is taken once per
+    // call, over the longest length any table reads of it, and handed to every
+    // one-axis table on that axis, which then bisects it where it is in order.
+    // A table on any other axis is evaluated by the scan.
+    const double* axis = nullptr;
+    uint32_t length = 0;
+    for (const LookupTable& table : tables) {
+        if (table.nDims == 1 && table.sizes != nullptr && table.axes != nullptr) {
+            if (axis == nullptr) {
+                axis = table.axes[0];
+            }
+            if (table.axes[0] == axis && table.sizes[0] > length) {
+                length = table.sizes[0];
+            }
+        }
+    }
+    const AxisOrder order = ClassifyAxis(axis, axis != nullptr ? static_cast<std::ptrdiff_t>(length) : 0);
     for (int i = 0; i < kCoefficientCount; ++i) {
-        values[i] = tables[i].Evaluate(&speedKnots);
+        LookupTable& table = tables[i];
+        if (table.nDims == 1 && table.sizes != nullptr && table.axes != nullptr && table.axes[0] == axis) {
+            values[i] = table.Evaluate(&speedKnots, &order);
+        } else {
+            values[i] = table.Evaluate(&speedKnots);
+        }
     }
 }
 

@@ -216,8 +216,9 @@ void HelicopterModel::Simulate(float dt) {
     tailRotor.UpdateRotorSpeed();
     // The main rotor reaches the host through its thrust vector and moments,
     // not through its force points.
-    mainRotor.Simulate(dt, true);
-    const std::vector<Velmar::ForcePoint> tailPoints = tailRotor.Simulate(dt, true);
+    mainRotor.SimulateStep(dt);
+    tailRotor.SimulateStep(dt);
+    const std::vector<Velmar::ForcePoint>& tailPoints = tailRotor.forcePoints;
 
     AppendComponent(mainRotorIntegrityFactor * mainRotor.thrustVector, mainRotor.hubPosition);
 
@@ -243,8 +244,10 @@ void HelicopterModel::Simulate(float dt) {
     PrepareStabilatorHalf(leftStabilator, true, downwash);
     rightStabilator.ClearForcePoints();
     leftStabilator.ClearForcePoints();
-    const std::vector<Velmar::ForcePoint> rightPoints = rightStabilator.Calculate(true);
-    const std::vector<Velmar::ForcePoint> leftPoints = leftStabilator.Calculate(true);
+    rightStabilator.CalculatePoints(true);
+    leftStabilator.CalculatePoints(true);
+    const std::vector<Velmar::ForcePoint>& rightPoints = rightStabilator.forcePoints;
+    const std::vector<Velmar::ForcePoint>& leftPoints = leftStabilator.forcePoints;
     for (const Velmar::ForcePoint& entry : rightPoints) {
         AppendComponent(entry.force, entry.point);
     }

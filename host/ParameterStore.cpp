@@ -9,12 +9,13 @@ CockpitParameter* ParameterStore::GetOrCreate(const char* name) {
     if (name == nullptr) {
         return nullptr;
     }
-    std::unique_ptr<CockpitParameter>& slot = byName[name];
-    if (!slot) {
-        slot = std::make_unique<CockpitParameter>();
-        handles.insert(slot.get());
+    lookupKey.assign(name);
+    auto found = byName.find(lookupKey);
+    if (found == byName.end()) {
+        found = byName.emplace(lookupKey, std::make_unique<CockpitParameter>()).first;
+        handles.insert(found->second.get());
     }
-    return slot.get();
+    return found->second.get();
 }
 
 CockpitParameter* ParameterStore::FromHandle(void* handle) const {

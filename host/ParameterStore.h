@@ -15,7 +15,9 @@ struct CockpitParameter {
 
 // The stand-in host's named parameters. Parameters are created on first use
 // and never removed, so a handle (the parameter's address) stays valid for
-// the life of the process.
+// the life of the process. A name that is already known is found without
+// allocating, so the plug-in's look-ups by name every frame cost no heap
+// memory.
 class ParameterStore {
 public:
     static ParameterStore& Instance();
@@ -28,4 +30,5 @@ public:
 private:
     std::unordered_map<std::string, std::unique_ptr<CockpitParameter>> byName;
     std::unordered_set<const void*> handles;
+    std::string lookupKey; // the name being looked up; its storage is reused
 };

@@ -11,9 +11,9 @@
 #include "plugin/Exports.h"
 
 #include "core/MathUtil.h"
+#include "helicopter/BladeDrawValue.h"
 #include "plugin/CockpitAccess.h"
 #include "plugin/Globals.h"
-#include "helicopter/BladeDrawValue.h"
 
 #include <vector>
 
@@ -122,7 +122,7 @@ extern "C" void ed_fm_set_draw_args(EdDrawArgument* array, std::size_t size) {
     Velmar::Rotor& mainRotor = model.mainRotor;
     // Before the first configure the main rotor has no blades; the blade
     // arguments are then left as they are.
-    const std::vector<Velmar::RotorBlade*> blades = mainRotor.GetBlades();
+    const std::vector<Velmar::RotorBlade*>& blades = mainRotor.blades;
     const bool hasBlades = !blades.empty();
 
     WriteDrawArgument(array, size, 9, model.collectiveInput);

@@ -211,7 +211,7 @@ static_assert(kBuiltInRows == 182, "the built-in polar has 182 rows");
 
 // Entries usable for a lookup of y over alpha: never more than alpha holds,
 // so a table whose arrays disagree in length is never read past either end.
-int EntryCount(const std::vector<double>& y, const std::vector<double>& x) {
+int EntryCount(const std::vector<double>& y, const Breakpoints& x) {
     return static_cast<int>(std::min(y.size(), x.size()));
 }
 
@@ -229,11 +229,30 @@ AirfoilTable::AirfoilTable() {
 }
 
 double AirfoilTable::GetLiftCoefficient(double alphaDegrees) const {
-    return Interpolate(cl.data(), alpha.data(), EntryCount(cl, alpha), alphaDegrees);
+    return Interpolate(cl.data(), alpha.data(), EntryCount(cl, alpha), alphaDegrees, alpha.order());
 }
 
 double AirfoilTable::GetDragCoefficient(double alphaDegrees) const {
-    return Interpolate(cd.data(), alpha.data(), EntryCount(cd, alpha), alphaDegrees);
+    return Interpolate(cd.data(), alpha.data(), EntryCount(cd, alpha), alphaDegrees, alpha.order());
+}
+
+void AirfoilTable::GetCoefficients(double alphaDegrees, double& liftCoefficient,
+                                   double& dragCoefficient) const {
+    int hint = Bracket::kNone;
+    GetCoefficients(alphaDegrees, liftCoefficient, dragCoefficient, hint);
+}
+
+void AirfoilTable::GetCoefficients(double alphaDegrees, double& liftCoefficient, double& dragCoefficient,
+                                   int& hint) const {
+    const int n = EntryCount(cl, alpha);
+    if (n < 1 || n != EntryCount(cd, alpha)) {
+        liftCoefficient = GetLiftCoefficient(alphaDegrees);
+        dragCoefficient = GetDragCoefficient(alphaDegrees);
+        return;
+    }
+    const Bracket b = FindBracket(alpha.data(), n, alphaDegrees, alpha.order(), hint);
+    liftCoefficient = InterpolateInBracket(cl.data(), alpha.data(), b, alphaDegrees);
+    dragCoefficient = InterpolateInBracket(cd.data(), alpha.data(), b, alphaDegrees);
 }
 
 } // namespace Velmar

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Breakpoints.h"
+
 #include <vector>
 
 namespace Velmar {
@@ -9,7 +11,9 @@ namespace Velmar {
 //
 // A default-constructed table carries a built-in polar of a nearly symmetric
 // section over −90° to +90° (182 rows). Lookups interpolate linearly between
-// rows and hold the first or last coefficient outside the alpha range.
+// rows and hold the first or last coefficient outside the alpha range. The
+// alpha breakpoints keep their order record, so a look-up over them bisects;
+// an alpha list that is not in order is scanned and gives the same values.
 class AirfoilTable {
 public:
     // Fills alpha, cl and cd with the built-in polar.
@@ -24,10 +28,19 @@ public:
     double GetLiftCoefficient(double alphaDegrees) const;
     // Drag coefficient at an angle of attack in degrees.
     double GetDragCoefficient(double alphaDegrees) const;
+    // Both coefficients at an angle of attack in degrees: the values of the
+    // two look-ups above, from one bracket search where cl and cd are equally
+    // long.
+    void GetCoefficients(double alphaDegrees, double& liftCoefficient, double& dragCoefficient) const;
+    // The same, with the bracket tried first where `hint` points; the hint
+    // belongs to the caller (one per caller that looks up near the same angle
+    // again) and is left at the bracket found.
+    void GetCoefficients(double alphaDegrees, double& liftCoefficient, double& dragCoefficient,
+                         int& hint) const;
 
-    std::vector<double> alpha; // angle of attack, degrees, strictly ascending
-    std::vector<double> cl;    // lift coefficient at the same index
-    std::vector<double> cd;    // drag coefficient at the same index
+    Breakpoints alpha;      // angle of attack, degrees, strictly ascending
+    std::vector<double> cl; // lift coefficient at the same index
+    std::vector<double> cd; // drag coefficient at the same index
 };
 
 } // namespace Velmar

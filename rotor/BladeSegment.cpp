@@ -6,6 +6,8 @@
 #include "core/Vec3.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace Velmar {
@@ -16,6 +18,7 @@ namespace {
 // fraction of the tip radius: the root carries none, from 30 % out all of it.
 const double kRootStations[11] = {0.0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0};
 const double kRootShares[11] = {0.0, 0.2, 0.5, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+const AxisOrder kRootStationOrder = ClassifyAxis(kRootStations, 11);
 
 } // namespace
 
@@ -37,7 +40,15 @@ void BladeSegment::Calculate() {
         inducedVelocity = 0.0;
     }
 
-    const double share = Interpolate(kRootShares, kRootStations, 11, station / tipRadius);
+    const double ratio = station / tipRadius;
+    std::uint64_t ratioBits;
+    std::memcpy(&ratioBits, &ratio, sizeof(ratioBits));
+    if (!shareKnown || ratioBits != shareRatioBits) {
+        shareOfRatio = Interpolate(kRootShares, kRootStations, 11, ratio, kRootStationOrder);
+        shareRatioBits = ratioBits;
+        shareKnown = true;
+    }
+    const double share = shareOfRatio;
     inducedVelocity = inducedVelocity * share;
 
     // Single-argument arctangent, so aoi stays within ±π/2; an infinite
@@ -47,8 +58,7 @@ void BladeSegment::Calculate() {
     aoi = std::isnan(quotient) ? 0.0 : std::atan(quotient);
 
     const double alphaDegrees = RadToDeg(pitch - aoi);
-    cl = airfoil.GetLiftCoefficient(alphaDegrees);
-    cd = airfoil.GetDragCoefficient(alphaDegrees);
+    airfoil.GetCoefficients(alphaDegrees, cl, cd, alphaHint);
 
     // Without a bound flight state there is no air to load the section.
     const double density = flightState != nullptr ? flightState->density : 0.0;
@@ -58,10 +68,14 @@ void BladeSegment::Calculate() {
     const double liftMagnitude = q * cl * vSquared * tipLoss;
     const double dragMagnitude = q * cd * vSquared;
 
+    // Both turn by aoi about z.
+    const Vec3 zAxis(0.0, 0.0, 1.0);
+    const double sinAoi = std::sin(aoi);
+    const double cosAoi = std::cos(aoi);
     Vec3 liftRotated(0.0, liftMagnitude, 0.0);
-    liftRotated.RotateZ(aoi);
+    liftRotated.Rotate(zAxis, sinAoi, cosAoi);
     Vec3 dragRotated(-dragMagnitude, 0.0, 0.0);
-    dragRotated.RotateZ(aoi);
+    dragRotated.Rotate(zAxis, sinAoi, cosAoi);
     liftVector = Vec2(liftRotated.x, liftRotated.y);
     dragVector = Vec2(dragRotated.x, dragRotated.y);
 

@@ -3,6 +3,8 @@
 #include "core/Vec2.h"
 #include "rotor/AirfoilTable.h"
 
+#include <cstdint>
+
 class FlightState;
 
 namespace Velmar {
@@ -56,6 +58,16 @@ public:
     Vec2 airflow = Vec2(0.0, 0.0);      // air velocity relative to the section, m/s; +y lowers aoi
     double lift = 0.0;                  // net force along +y (normal to the plane), N
     double drag = 0.0;                  // net force along −x, positive resists the motion, N
+
+private:
+    // Look-up state carried from one evaluation to the next; neither changes
+    // a result. The polar's bracket of the last angle of attack, tried first
+    // next time; the root share of the last station / tip radius ratio (by
+    // its bits), which an owner sets the same every time.
+    int alphaHint = -1;
+    bool shareKnown = false;
+    std::uint64_t shareRatioBits = 0;
+    double shareOfRatio = 0.0;
 };
 
 } // namespace Velmar

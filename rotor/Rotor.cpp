@@ -78,7 +78,7 @@ void Rotor::ClearForcePoints() {
 
 void Rotor::UpdateRotorSpeed() {
     ClearForcePoints();
-    bladeCount = static_cast<int32_t>(GetBlades().size());
+    bladeCount = static_cast<int32_t>(blades.size());
 
     if (driven) {
         rpm = targetRpm;
@@ -210,7 +210,7 @@ void Rotor::SolveInflow() {
 }
 
 void Rotor::UpdateBlades() {
-    const std::vector<RotorBlade*> list = GetBlades();
+    const std::vector<RotorBlade*>& list = blades;
     const double yawRate = flightState->body.omega.y;
     // bladeCount matches the list after UpdateRotorSpeed; a count that was
     // never refreshed must not spread the blades over an undefined angle.
@@ -241,6 +241,11 @@ void Rotor::UpdateBlades() {
 }
 
 std::vector<ForcePoint> Rotor::Simulate(double timeStep, bool /*record*/) {
+    SimulateStep(timeStep);
+    return forcePoints;
+}
+
+void Rotor::SimulateStep(double timeStep) {
     dt = timeStep;
     totalLift = 0.0;
     totalThrust = 0.0;
@@ -249,7 +254,7 @@ std::vector<ForcePoint> Rotor::Simulate(double timeStep, bool /*record*/) {
     totalMomentZ = 0.0;
     thrustVector = Vec3(0.0, 0.0, 0.0);
     if (std::isnan(rpm)) {
-        return forcePoints;
+        return;
     }
     if (flightState == nullptr) {
         flightState = FlightState::GetInstance();
@@ -261,23 +266,37 @@ std::vector<ForcePoint> Rotor::Simulate(double timeStep, bool /*record*/) {
         gearLoad += flightState->gear[leg].actingForce.y;
     }
 
-    const std::vector<RotorBlade*> list = GetBlades();
+    // The shaft tilts turn every force point back into body axes by the same
+    // angles; their sines and cosines are taken once.
+    const Vec3 xAxis(1.0, 0.0, 0.0);
+    const Vec3 yAxis(0.0, 1.0, 0.0);
+    const Vec3 zAxis(0.0, 0.0, 1.0);
+    const double tiltXAngle = DegToRad(-shaftTiltX);
+    const double tiltZAngle = DegToRad(-shaftTiltZ);
+    const double sinTiltX = std::sin(tiltXAngle);
+    const double cosTiltX = std::cos(tiltXAngle);
+    const double sinTiltZ = std::sin(tiltZAngle);
+    const double cosTiltZ = std::cos(tiltZAngle);
+
+    const std::vector<RotorBlade*>& list = blades;
     for (size_t i = 0; i < list.size(); ++i) {
         RotorBlade* blade = list[i];
         double pitch = GetCollectivePitch();
 
-        // Collective pass: the base forces.
+        // Collective pass: the base forces, kept while the blade runs its
+        // other passes.
         blade->wingPitch = pitch;
         blade->rpm = rpm;
         blade->ClearForceSamples();
-        const std::vector<BladeForceSample> collectivePass = blade->Calculate(dt, true);
+        blade->CalculatePass(true);
+        collectivePass.assign(blade->forceSamples.begin(), blade->forceSamples.end());
 
         // Second collective pass: the totals.
         blade->wingPitch = pitch;
         blade->rpm = rpm;
         blade->ClearForceSamples();
         if (rpm != 0.0) {
-            blade->Calculate(dt, true);
+            blade->CalculatePass(true);
             totalLift += blade->totalLift;
             totalThrust += blade->totalThrust;
             totalTorque += blade->totalTorque;
@@ -293,10 +312,13 @@ std::vector<ForcePoint> Rotor::Simulate(double timeStep, bool /*record*/) {
         if (rpm == 0.0) {
             continue;
         }
-        const std::vector<BladeForceSample> fullPass = blade->Calculate(dt, true);
+        blade->CalculatePass(true);
+        const std::vector<BladeForceSample>& fullPass = blade->forceSamples;
 
         const size_t count = std::min(collectivePass.size(), fullPass.size());
         const double phi = DegToRad(blade->frameAzimuth);
+        const double sinPhi = std::sin(phi);
+        const double cosPhi = std::cos(phi);
         totalMomentX += blade->totalMoment * -std::cos(phi);
         totalMomentZ += blade->totalMoment * std::sin(phi);
 
@@ -318,14 +340,14 @@ std::vector<ForcePoint> Rotor::Simulate(double timeStep, bool /*record*/) {
             Vec3 force(base.x * collectiveForceModifier + difference.x * cyclicForceModifier,
                        base.y * collectiveForceModifier + difference.y * cyclicForceModifier,
                        base.z * collectiveForceModifier + difference.z * cyclicForceModifier);
-            force.RotateY(phi);
-            force.RotateX(DegToRad(-shaftTiltX));
-            force.RotateZ(DegToRad(-shaftTiltZ));
+            force.Rotate(yAxis, sinPhi, cosPhi);
+            force.Rotate(xAxis, sinTiltX, cosTiltX);
+            force.Rotate(zAxis, sinTiltZ, cosTiltZ);
 
             Vec3 point = collectivePass[j].point;
-            RotateAboutPoint(point, Vec3(0.0, 0.0, 0.0), Vec3(0.0, 1.0, 0.0), phi);
-            point.RotateX(DegToRad(-shaftTiltX));
-            point.RotateZ(DegToRad(-shaftTiltZ));
+            RotateAboutPoint(point, Vec3(0.0, 0.0, 0.0), yAxis, sinPhi, cosPhi);
+            point.Rotate(xAxis, sinTiltX, cosTiltX);
+            point.Rotate(zAxis, sinTiltZ, cosTiltZ);
             point = hubPosition + point;
 
             ForcePoint entry;
@@ -351,12 +373,10 @@ std::vector<ForcePoint> Rotor::Simulate(double timeStep, bool /*record*/) {
     thrustVector.y = thrust * std::cos(DegToRad(tiltZ) * std::cos(tiltX));
     thrustVector.x = -thrust * std::sin(DegToRad(tiltZ));
     thrustVector.z = thrust * std::sin(DegToRad(tiltX));
-
-    return forcePoints;
 }
 
 template <typename Value> float Rotor::SampleDisc(int32_t k, Value value) {
-    const std::vector<RotorBlade*> list = GetBlades();
+    const std::vector<RotorBlade*>& list = blades;
     if (list.empty()) {
         return 0.0f;
     }
@@ -365,9 +385,22 @@ template <typename Value> float Rotor::SampleDisc(int32_t k, Value value) {
     const double spacing = 360.0 / static_cast<double>(n);
 
     // Round the disc against the order of the blade azimuths, closing on
-    // blade 0 at a full turn.
-    std::vector<double> angles(static_cast<size_t>(n) + 1);
-    std::vector<double> values(static_cast<size_t>(n) + 1);
+    // blade 0 at a full turn. A rotor of up to kStackSamples - 1 blades
+    // samples into arrays on the stack; a larger one into the heap.
+    constexpr size_t kStackSamples = 16;
+    const size_t sampleCount = static_cast<size_t>(n) + 1;
+    double angleStack[kStackSamples];
+    double valueStack[kStackSamples];
+    std::vector<double> angleHeap;
+    std::vector<double> valueHeap;
+    double* angles = angleStack;
+    double* values = valueStack;
+    if (sampleCount > kStackSamples) {
+        angleHeap.resize(sampleCount);
+        valueHeap.resize(sampleCount);
+        angles = angleHeap.data();
+        values = valueHeap.data();
+    }
     angles[0] = DegToRad(0.0);
     values[0] = value(list[0]);
     for (int32_t m = 1; m < n; ++m) {
@@ -379,7 +412,7 @@ template <typename Value> float Rotor::SampleDisc(int32_t k, Value value) {
 
     const double psi = WrapDegrees((1.0 - animationPhase) * 360.0 + spacing -
                                    static_cast<double>(k) * spacing + animationOffset);
-    return static_cast<float>(Interpolate(values.data(), angles.data(), n + 1, DegToRad(psi)));
+    return static_cast<float>(Interpolate(values, angles, n + 1, DegToRad(psi)));
 }
 
 float Rotor::GetFlappingAngle(int32_t k) {

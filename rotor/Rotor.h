@@ -38,7 +38,8 @@ public:
     // Empties blades, creates the blades, keeps them in bladePlaces and
     // appends them to blades in place order.
     virtual void CreateBlades() = 0;
-    // A new list holding the same blade pointers as blades, in order.
+    // A new list holding the same blade pointers as blades, in order. The
+    // rotor's own steps and drawing functions walk blades in place.
     virtual std::vector<RotorBlade*> GetBlades();
     // Lateral cyclic pitch of a blade (pitch and azimuth in degrees), degrees.
     virtual double GetLateralCyclicPitch(double bladePitch, double bladeAzimuth) = 0;
@@ -64,6 +65,9 @@ public:
     // force points. The record flag has no effect.
     virtual std::vector<ForcePoint> Simulate(double timeStep, bool record);
     virtual void ClearForcePoints();
+    // The force step of Simulate without the copy: the force points stay in
+    // forcePoints.
+    void SimulateStep(double timeStep);
 
     // Momentum inflow search; ends by handing the blades their settings.
     void SolveInflow();
@@ -133,6 +137,10 @@ protected:
     void ReleaseBlades();
 
 private:
+    // The collective pass of the blade being integrated, kept across its
+    // later passes; reused from frame to frame.
+    std::vector<BladeForceSample> collectivePass;
+
     // The drawing functions' common sampling round the disc; value(blade)
     // picks what is sampled.
     template <typename Value> float SampleDisc(int32_t k, Value value);

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace Velmar {
@@ -93,6 +95,11 @@ void RotorBlade::UpdateTangentialSpeed(double r) {
 }
 
 std::vector<BladeForceSample> RotorBlade::Calculate(double /*dt*/, bool recordSamples) {
+    CalculatePass(recordSamples);
+    return forceSamples;
+}
+
+void RotorBlade::CalculatePass(bool recordSamples) {
     totalLift = 0.0;
     totalThrust = 0.0;
     totalTorque = 0.0;
@@ -107,6 +114,13 @@ std::vector<BladeForceSample> RotorBlade::Calculate(double /*dt*/, bool recordSa
     if (static_cast<int64_t>(segments.size()) < static_cast<int64_t>(count)) {
         count = static_cast<int32_t>(segments.size());
     }
+
+    // The ETL terms that do not depend on the segment. The sine and cosine of
+    // the cone angle are kept in coneTrig: the angle stays the same over a
+    // pass, and from one pass to the next while the flap angle does, and the
+    // trigonometry is redone whenever it is not the angle last taken, to the
+    // bit.
+    const EtlTerms etl = GetEtlTerms();
 
     double stiffness = 0.0; // centrifugal flap stiffness of the outermost segment
     for (int32_t i = 0; i < count; ++i) {
@@ -126,7 +140,7 @@ std::vector<BladeForceSample> RotorBlade::Calculate(double /*dt*/, bool recordSa
         segment.station = r;
         segment.tipRadius = length;
         segment.width = dr;
-        segment.inducedVelocity = inducedVelocity + GetEtlEffect(i) * etlInflowModifier;
+        segment.inducedVelocity = inducedVelocity + EtlEffect(etl, i) * etlInflowModifier;
         segment.Calculate();
 
         const double sampleLift = segment.lift * liftModifier;
@@ -135,10 +149,10 @@ std::vector<BladeForceSample> RotorBlade::Calculate(double /*dt*/, bool recordSa
         // the sample; the resisting part reaches the rotor through totalTorque.
         const double sampleDrag = scaledDrag < 0.0 ? scaledDrag : 0.0;
 
+        coneTrig.Update(cone);
         Vec3 force(sampleDrag, sampleLift, 0.0);
-        force.Rotate(Vec3(1.0, 0.0, 0.0), DegToRad(-cone));
-        const double coneRadians = DegToRad(cone);
-        const Vec3 point(0.0, i * dr * std::sin(coneRadians), i * dr * std::cos(coneRadians));
+        force.Rotate(Vec3(1.0, 0.0, 0.0), coneTrig.sinDown, coneTrig.cosDown);
+        const Vec3 point(0.0, i * dr * coneTrig.sinUp, i * dr * coneTrig.cosUp);
 
         force.y += std::fabs(force.y) * groundEffect;
         force.x += std::fabs(force.x) * groundEffect;
@@ -176,8 +190,6 @@ std::vector<BladeForceSample> RotorBlade::Calculate(double /*dt*/, bool recordSa
         coneAngle = 0.0;
     }
     SetFlappingAngle(coneAngle);
-
-    return forceSamples;
 }
 
 double RotorBlade::GetGroundEffectCoefficient() {
@@ -206,16 +218,46 @@ double RotorBlade::GetGroundEffectCoefficient() {
 }
 
 double RotorBlade::GetEtlEffect(int32_t i) {
+    return EtlEffect(GetEtlTerms(), i);
+}
+
+RotorBlade::EtlTerms RotorBlade::GetEtlTerms() const {
+    EtlTerms terms;
     if (flightState == nullptr) {
-        return 1.0;
+        return terms;
     }
+    terms.bound = true;
     const Vec3& velocity = flightState->airspeedState.velocity;
     const double flowDirection = RadToDeg(std::atan2(-velocity.z, velocity.x));
     const double relative = frameAzimuth - flowDirection - 90.0;
-    const double x = std::cos(DegToRad(relative)) * (i + 1) / segmentCount;
+    terms.cosRelative = std::cos(DegToRad(relative));
+    terms.knots = std::fabs(flightState->airspeedState.horizontalKnots.Length());
+    return terms;
+}
+
+double RotorBlade::EtlEffect(const EtlTerms& terms, int32_t i) const {
+    if (!terms.bound) {
+        return 1.0;
+    }
+    const double x = terms.cosRelative * (i + 1) / segmentCount;
     const double threshold = 15.0 + (1.0 - x) / 2.0 * 10.0;
-    const double knots = std::fabs(flightState->airspeedState.horizontalKnots.Length());
-    return ClampBetween(1.0 - (knots - threshold) / 10.0, 0.0, 1.0);
+    return ClampBetween(1.0 - (terms.knots - threshold) / 10.0, 0.0, 1.0);
+}
+
+void RotorBlade::ConeTrig::Update(double cone) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &cone, sizeof(bits));
+    if (valid && bits == coneBits) {
+        return;
+    }
+    valid = true;
+    coneBits = bits;
+    const double down = DegToRad(-cone);
+    sinDown = std::sin(down);
+    cosDown = std::cos(down);
+    const double up = DegToRad(cone);
+    sinUp = std::sin(up);
+    cosUp = std::cos(up);
 }
 
 } // namespace Velmar

@@ -58,6 +58,8 @@ public:
     // One pass over the segments; returns a copy of every sample recorded
     // since the last ClearForceSamples. dt does not enter the computation.
     std::vector<BladeForceSample> Calculate(double dt, bool recordSamples);
+    // The same pass without the copy: the samples stay in forceSamples.
+    void CalculatePass(bool recordSamples);
     // Ground-effect lift increase, 0 to 0.33.
     double GetGroundEffectCoefficient();
     // Effective-translational-lift effect of segment i, 0 to 1.
@@ -94,6 +96,31 @@ public:
     int32_t sampleCount = 0;                    // number of entries of forceSamples
     double inducedVelocity = 0.0;               // the rotor's induced velocity, m/s
     float drawLiftBreakpoint = 2000.0f;         // lift breakpoint of the blade's draw value, N
+
+private:
+    // The parts of the ETL effect that are the same for every segment of a
+    // pass: the cosine of the flow's direction relative to the blade frame and
+    // the horizontal airspeed in knots; bound is false without a flight state.
+    struct EtlTerms {
+        bool bound = false;
+        double cosRelative = 0.0;
+        double knots = 0.0;
+    };
+    // Sine and cosine of the cone angle (degrees) turned to radians, negated
+    // (down) and as it is (up), kept for the last angle taken.
+    struct ConeTrig {
+        void Update(double cone);
+        bool valid = false;
+        std::uint64_t coneBits = 0;
+        double sinDown = 0.0;
+        double cosDown = 0.0;
+        double sinUp = 0.0;
+        double cosUp = 0.0;
+    };
+    EtlTerms GetEtlTerms() const;
+    double EtlEffect(const EtlTerms& terms, int32_t i) const;
+
+    ConeTrig coneTrig; // of the cone angle last used by a pass
 };
 
 } // namespace Velmar

@@ -71,6 +71,11 @@ void Wing::ClearForcePoints() {
 }
 
 std::vector<ForcePoint> Wing::Calculate(bool recordSamples) {
+    CalculatePoints(recordSamples);
+    return forcePoints;
+}
+
+void Wing::CalculatePoints(bool recordSamples) {
     const Vec3 velocity = flightState != nullptr ? flightState->airspeedState.velocity : Vec3();
     const double w = GetLength() / segmentCount;
     const double side = leftSide ? -1.0 : 1.0;
@@ -102,7 +107,6 @@ std::vector<ForcePoint> Wing::Calculate(bool recordSamples) {
             forcePoints.push_back(ForcePoint{force, point});
         }
     }
-    return forcePoints;
 }
 
 } // namespace Velmar

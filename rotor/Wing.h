@@ -43,6 +43,8 @@ public:
     // Evaluates the segments; returns a copy of every force point recorded
     // since the last ClearForcePoints.
     std::vector<ForcePoint> Calculate(bool recordSamples);
+    // The same evaluation without the copy: the points stay in forcePoints.
+    void CalculatePoints(bool recordSamples);
 
     FlightState* flightState = nullptr; // source of the air velocity
     AirfoilTable airfoil;               // the wing's polar
