@@ -5,10 +5,14 @@
 
 #include "tests/plugin/PluginFixture.h"
 
+#ifdef _WIN32
+#include <winsock2.h>
+#else
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 #include <cmath>
 #include <string>
@@ -16,20 +20,49 @@
 
 namespace {
 
+#ifdef _WIN32
+using Socket = SOCKET;
+constexpr Socket kNoSocket = INVALID_SOCKET;
+void CloseSocket(Socket s) {
+    ::closesocket(s);
+}
+// Waits at most `seconds` for data on a receive.
+void SetReceiveTimeout(Socket s, int seconds) {
+    const DWORD milliseconds = static_cast<DWORD>(seconds) * 1000;
+    ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&milliseconds),
+                 sizeof(milliseconds));
+}
+// Winsock is started once for the process (the plug-in starts it too).
+const bool kWinsockStarted = [] {
+    WSADATA data;
+    return ::WSAStartup(MAKEWORD(2, 2), &data) == 0;
+}();
+#else
+using Socket = int;
+constexpr Socket kNoSocket = -1;
+void CloseSocket(Socket s) {
+    ::close(s);
+}
+void SetReceiveTimeout(Socket s, int seconds) {
+    timeval timeout = {seconds, 0};
+    ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
+}
+#endif
+
 constexpr std::uint16_t kFeedPort = 9800;
 constexpr float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
-// A blocking TCP client on the loopback interface; fd −1 when it could not
-// connect.
-int Connect(std::uint16_t port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+// A blocking TCP client on the loopback interface; kNoSocket when it could
+// not connect.
+Socket Connect(std::uint16_t port) {
+    const Socket fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address = {};
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
-        ::close(fd);
-        return -1;
+        CloseSocket(fd);
+        return kNoSocket;
     }
     return fd;
 }
@@ -46,12 +79,12 @@ protected:
         setPoint(2, kIdentity);
     }
     void TearDown() override {
-        if (client >= 0) {
-            ::close(client);
+        if (client != kNoSocket) {
+            CloseSocket(client);
         }
     }
 
-    int client = -1;
+    Socket client = kNoSocket;
     decltype(&ed_fm_release) release = TARVOK_EXPORT(plugin, ed_fm_release);
 };
 
@@ -62,12 +95,13 @@ TEST_F(DoorGunnerFeed, ATargetRecordAimsAndFiresTheRightGunner) {
     ASSERT_EQ(cockpit.String("ASN128_SERVER_STATUS"), "ACCEPTING")
         << "is port " << kFeedPort << " taken by another program?";
     client = Connect(kFeedPort);
-    ASSERT_GE(client, 0);
+    ASSERT_NE(client, kNoSocket);
 
     // Right target 10 m abeam right at gun height; the left gunner has none.
     const std::string record = "1,0,0,0,10,0,0,0,0,0";
     const std::string bytes = record + std::string(1, '\0');
-    ASSERT_EQ(::send(client, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+    ASSERT_EQ(::send(client, bytes.data(), static_cast<int>(bytes.size()), 0),
+              static_cast<int>(bytes.size()));
     command(3057, 1.0f); // weapons free
     Frames(40);          // 3 degrees a frame: from elevation −60 to 0.18 in 21
 
@@ -89,13 +123,12 @@ TEST_F(DoorGunnerFeed, ATargetRecordAimsAndFiresTheRightGunner) {
 
     // Release closes the connection and the listening socket.
     release();
-    timeval timeout = {2, 0};
-    ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
+    SetReceiveTimeout(client, 2);
     char byte = 0;
     EXPECT_EQ(::recv(client, &byte, 1, 0), 0);
-    const int late = Connect(kFeedPort);
-    EXPECT_LT(late, 0);
-    if (late >= 0) {
-        ::close(late);
+    const Socket late = Connect(kFeedPort);
+    EXPECT_EQ(late, kNoSocket);
+    if (late != kNoSocket) {
+        CloseSocket(late);
     }
 }
