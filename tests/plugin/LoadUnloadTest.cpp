@@ -75,6 +75,7 @@ TEST(PluginLoad, TwentyLoadsAndUnloadsWithoutCalls) {
     for (int i = 0; i < 20; ++i) {
         PluginLibrary plugin;
         ASSERT_TRUE(plugin.IsLoaded()) << SharedLibrary::Error();
+        ASSERT_TRUE(PluginLibrary::IsResident());
         ASSERT_TRUE(plugin.Unload());
         // Nothing pins the library: it is really gone.
         ASSERT_FALSE(PluginLibrary::IsResident()) << "still resident after unload " << i;
