@@ -1,6 +1,7 @@
 #pragma once
 
-// The stand-in for the host's cockpit library, built as libCockpitBase.so.
+// The stand-in for the host's cockpit library, built as libCockpitBase.so
+// (CockpitBase.dll on Windows).
 //
 // It keeps named cockpit parameters: one name, one handle, valid for the life
 // of the process (the library is never unloaded once loaded). A parameter

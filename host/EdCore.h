@@ -1,6 +1,7 @@
 #pragma once
 
-// The stand-in for the host's core library (edCore), built as libedCore.so:
+// The stand-in for the host's core library (edCore), built as libedCore.so
+// (edCore.dll on Windows):
 // the host's string type, its reference-counted objects, and the factory
 // registry through which the host creates cockpit devices.
 //

@@ -20,7 +20,8 @@
 // kilograms, seconds, rev/min.
 //
 // Usage: tarvok_host [--plugin PATH] [--dt SECONDS] [--mass KG] [--plugin-log FILE]
-//   --plugin  the plug-in to load (default: Tarvok.so beside this program)
+//   --plugin  the plug-in to load (default: Tarvok.so, on Windows Tarvok.dll,
+//             beside this program)
 //   --dt      frame time in seconds, above 0 and at most 0.1 (default 0.01)
 //   --mass    aircraft mass in kilograms, finite and above 0 (default 7000)
 //   --plugin-log  where the plug-in's own console lines go (default: discarded)
@@ -36,12 +37,80 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <io.h>
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#include <unistd.h>
+#endif
+
 namespace {
+
+// The few operating-system calls of a host: loading a library by path,
+// finding its exports, unloading it, and where this program lies.
+#ifdef _WIN32
+const char* const kPluginFileName = "Tarvok.dll";
+const char* const kNullDevice = "NUL";
+const char kPathSeparator = '\\';
+
+void* LoadLibraryByPath(const std::string& path) {
+    return reinterpret_cast<void*>(LoadLibraryA(path.c_str()));
+}
+void* LibrarySymbol(void* library, const char* name) {
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
+}
+bool UnloadLibrary(void* library) {
+    return FreeLibrary(static_cast<HMODULE>(library)) != 0;
+}
+std::string LibraryError() {
+    return "error " + std::to_string(GetLastError());
+}
+std::string ProgramPath() {
+    char path[MAX_PATH];
+    const DWORD n = GetModuleFileNameA(nullptr, path, sizeof(path));
+    return n > 0 && n < sizeof(path) ? std::string(path, n) : std::string();
+}
+int DuplicateStandardOutput() {
+    return _dup(_fileno(stdout));
+}
+FILE* StreamFromDescriptor(int fd) {
+    return _fdopen(fd, "w");
+}
+#else
+const char* const kPluginFileName = "Tarvok.so";
+const char* const kNullDevice = "/dev/null";
+const char kPathSeparator = '/';
+
+void* LoadLibraryByPath(const std::string& path) {
+    return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+void* LibrarySymbol(void* library, const char* name) {
+    return dlsym(library, name);
+}
+bool UnloadLibrary(void* library) {
+    return dlclose(library) == 0;
+}
+std::string LibraryError() {
+    const char* error = dlerror();
+    return error != nullptr ? error : "unknown error";
+}
+std::string ProgramPath() {
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : std::string();
+}
+int DuplicateStandardOutput() {
+    return dup(STDOUT_FILENO);
+}
+FILE* StreamFromDescriptor(int fd) {
+    return fdopen(fd, "w");
+}
+#endif
 
 // Where the host writes its report: the terminal it was started from.
 FILE* report = stdout;
@@ -73,7 +142,7 @@ struct Plugin {
 };
 
 template <typename F> bool Resolve(void* library, const char* name, F& out) {
-    out = reinterpret_cast<F>(dlsym(library, name));
+    out = reinterpret_cast<F>(LibrarySymbol(library, name));
     if (out == nullptr) {
         std::fprintf(stderr, "tarvok_host: the plug-in does not export %s\n", name);
         return false;
@@ -109,15 +178,9 @@ bool ResolveAll(Plugin& p) {
 
 // Directory of this program, to find the plug-in beside it.
 std::string ProgramDirectory() {
-    char path[4096];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    if (n <= 0) {
-        return ".";
-    }
-    path[n] = '\0';
-    std::string s(path);
-    const std::size_t slash = s.rfind('/');
-    return slash == std::string::npos ? "." : s.substr(0, slash);
+    const std::string path = ProgramPath();
+    const std::size_t separator = path.rfind(kPathSeparator);
+    return separator == std::string::npos ? "." : path.substr(0, separator);
 }
 
 // The captive hover: ISA sea-level air, the aircraft level and at rest,
@@ -239,8 +302,8 @@ float CollectiveCommand(double collective) {
 
 int main(int argc, char** argv) {
     report = stdout;
-    const char* pluginLog = "/dev/null";
-    std::string pluginPath = ProgramDirectory() + "/Tarvok.so";
+    const char* pluginLog = kNullDevice;
+    std::string pluginPath = ProgramDirectory() + kPathSeparator + kPluginFileName;
     double dt = 0.01;
     double mass = 7000.0;
     const char* usage = "usage: %s [--plugin PATH] [--dt SECONDS] [--mass KG] [--plugin-log FILE]\n";
@@ -271,22 +334,33 @@ int main(int argc, char** argv) {
     // The report keeps the terminal; the process's standard output, which the
     // plug-in writes to, goes to the plug-in log from here on.
     std::fflush(stdout);
-    const int reportFd = dup(STDOUT_FILENO);
-    FILE* const reportStream = reportFd >= 0 ? fdopen(reportFd, "w") : nullptr;
+    const int reportFd = DuplicateStandardOutput();
+    FILE* const reportStream = reportFd >= 0 ? StreamFromDescriptor(reportFd) : nullptr;
     if (reportStream == nullptr || std::freopen(pluginLog, "w", stdout) == nullptr) {
         std::fprintf(stderr, "tarvok_host: cannot send the plug-in's output to %s\n", pluginLog);
         return 1;
     }
     report = reportStream;
 
+#ifdef _WIN32
+    // A Windows host has its user-interface library loaded before any
+    // plug-in; the plug-in finds it among the loaded modules. (On Linux the
+    // plug-in's own link brings the stand-in in.)
+    const std::string uiLibrary = ProgramDirectory() + kPathSeparator + "ImGui.dll";
+    if (LoadLibraryByPath(uiLibrary) == nullptr) {
+        std::fprintf(stderr, "tarvok_host: cannot load %s: %s\n", uiLibrary.c_str(), LibraryError().c_str());
+        return 1;
+    }
+#endif
+
     Plugin plugin;
-    plugin.library = dlopen(pluginPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    plugin.library = LoadLibraryByPath(pluginPath);
     if (plugin.library == nullptr) {
-        std::fprintf(stderr, "tarvok_host: cannot load %s: %s\n", pluginPath.c_str(), dlerror());
+        std::fprintf(stderr, "tarvok_host: cannot load %s: %s\n", pluginPath.c_str(), LibraryError().c_str());
         return 1;
     }
     if (!ResolveAll(plugin)) {
-        dlclose(plugin.library);
+        UnloadLibrary(plugin.library);
         return 1;
     }
     std::fprintf(report, "loaded %s\n", pluginPath.c_str());
@@ -392,8 +466,8 @@ int main(int argc, char** argv) {
     }
 
     plugin.release();
-    if (dlclose(plugin.library) != 0) {
-        std::fprintf(stderr, "tarvok_host: unloading failed: %s\n", dlerror());
+    if (!UnloadLibrary(plugin.library)) {
+        std::fprintf(stderr, "tarvok_host: unloading failed: %s\n", LibraryError().c_str());
         return 1;
     }
     std::fprintf(report, "released and unloaded\n");

@@ -1,6 +1,7 @@
 #pragma once
 
-// The stand-in for the host's user-interface library, built as libImGui.so.
+// The stand-in for the host's user-interface library, built as libImGui.so
+// (ImGui.dll on Windows).
 //
 // It keeps the window callbacks that plug-ins register: ImGui::ed::reg takes a
 // callback by value and answers a handle (1, 2, 3, ... in the order of the

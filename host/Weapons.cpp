@@ -1,6 +1,7 @@
-// The stand-in for the host's weapons library, built as libWeapons.so. It
-// serves its one decorated method name that the script module binds through
-// the resolver of platform/DecoratedSymbolResolver.h; the method does nothing.
+// The stand-in for the host's weapons library, built as libWeapons.so
+// (Weapons.dll on Windows). It serves its one decorated method name that the
+// script module binds through the resolver of
+// platform/DecoratedSymbolResolver.h; the method does nothing.
 
 #include <cstring>
 

@@ -10,7 +10,9 @@
 // name maps to the shared object "libCockpitBase.so", which is found with
 // dlopen(RTLD_NOLOAD); the extra reference that dlopen takes is dropped when
 // this object is destroyed. Decorated C++ names that an ELF symbol cannot
-// carry are served by the module's resolver (DecoratedSymbolResolver.h).
+// carry are served by the module's resolver (DecoratedSymbolResolver.h); on
+// Windows a module that does not export such a name itself is asked through
+// the same resolver.
 class LoadedModule {
 public:
     explicit LoadedModule(const char* moduleName);

@@ -8,33 +8,80 @@
 
 #include "tests/plugin/PluginFixture.h"
 
+#ifdef _WIN32
+#include <winsock2.h>
+#else
 #include <arpa/inet.h>
 #include <cerrno>
-#include <cstring>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
 namespace {
 
+#ifdef _WIN32
+using Socket = SOCKET;
+constexpr Socket kNoSocket = INVALID_SOCKET;
+constexpr int kAddressInUse = WSAEADDRINUSE;
+void CloseSocket(Socket s) {
+    ::closesocket(s);
+}
+int LastSocketError() {
+    return ::WSAGetLastError();
+}
+std::string SocketErrorText(int error) {
+    return "Winsock error " + std::to_string(error);
+}
+// Waits at most `seconds` for data on a receive.
+void SetReceiveTimeout(Socket s, int seconds) {
+    const DWORD milliseconds = static_cast<DWORD>(seconds) * 1000;
+    ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&milliseconds),
+                 sizeof(milliseconds));
+}
+// Winsock is started once for the process (the plug-in starts it too).
+const bool kWinsockStarted = [] {
+    WSADATA data;
+    return ::WSAStartup(MAKEWORD(2, 2), &data) == 0;
+}();
+#else
+using Socket = int;
+constexpr Socket kNoSocket = -1;
+constexpr int kAddressInUse = EADDRINUSE;
+void CloseSocket(Socket s) {
+    ::close(s);
+}
+int LastSocketError() {
+    return errno;
+}
+std::string SocketErrorText(int error) {
+    return std::strerror(error);
+}
+void SetReceiveTimeout(Socket s, int seconds) {
+    timeval timeout = {seconds, 0};
+    ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
+}
+#endif
+
 constexpr std::uint16_t kFeedPort = 9800;
 constexpr float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
-// A blocking TCP client on the loopback interface; fd −1 when it could not
-// connect.
-int Connect(std::uint16_t port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+// A blocking TCP client on the loopback interface; kNoSocket when it could
+// not connect.
+Socket Connect(std::uint16_t port) {
+    const Socket fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address = {};
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
-        ::close(fd);
-        return -1;
+        CloseSocket(fd);
+        return kNoSocket;
     }
     return fd;
 }
@@ -49,34 +96,34 @@ int CountOf(const std::string& text, const std::string& line) {
 }
 
 // Closes a client's connection with a reset instead of an orderly end.
-void Reset(int fd) {
+void Reset(Socket fd) {
     const linger abort = {1, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof(abort));
-    ::close(fd);
+    ::setsockopt(fd, SOL_SOCKET, SO_LINGER, reinterpret_cast<const char*>(&abort), sizeof(abort));
+    CloseSocket(fd);
 }
 
 // Why the plug-in could not listen on the feed port: tries to bind it the
 // same way.
 std::string WhyTheFeedPortIsNotBound() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    const Socket fd = ::socket(AF_INET, SOCK_STREAM, 0);
     const int on = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&on), sizeof(on));
     sockaddr_in address = {};
     address.sin_family = AF_INET;
     address.sin_port = htons(kFeedPort);
     address.sin_addr.s_addr = htonl(INADDR_ANY);
     const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-    const int error = errno;
-    ::close(fd);
+    const int error = LastSocketError();
+    CloseSocket(fd);
     const std::string port = "TCP port " + std::to_string(kFeedPort);
-    if (!bound && error == EADDRINUSE) {
+    if (!bound && error == kAddressInUse) {
         return port +
                " is taken: another program on this machine holds it, so the plug-in cannot listen "
                "for the target feed. Stop that program, or run the test in a private network "
                "namespace (tests/run-in-private-network, which ctest uses where the machine allows it).";
     }
     return "the plug-in could not bind " + port + " (" +
-           (bound ? std::string("it is free now") : std::string(std::strerror(error))) + ")";
+           (bound ? std::string("it is free now") : SocketErrorText(error)) + ")";
 }
 
 class DoorGunnerFeed : public PluginFixture {
@@ -91,8 +138,8 @@ protected:
         setPoint(2, kIdentity);
     }
     void TearDown() override {
-        if (client >= 0) {
-            ::close(client);
+        if (client != kNoSocket) {
+            CloseSocket(client);
         }
     }
 
@@ -110,11 +157,12 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    static void Send(int fd, const std::string& bytes) {
-        ASSERT_EQ(::send(fd, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+    static void Send(Socket fd, const std::string& bytes) {
+        ASSERT_EQ(::send(fd, bytes.data(), static_cast<int>(bytes.size()), 0),
+                  static_cast<int>(bytes.size()));
     }
 
-    int client = -1;
+    Socket client = kNoSocket;
     decltype(&ed_fm_release) release = TARVOK_EXPORT(plugin, ed_fm_release);
 };
 
@@ -123,7 +171,7 @@ protected:
 TEST_F(DoorGunnerFeed, ATargetRecordAimsAndFiresTheRightGunner) {
     ASSERT_TRUE(ConfigureWithFeed());
     client = Connect(kFeedPort);
-    ASSERT_GE(client, 0);
+    ASSERT_NE(client, kNoSocket);
 
     // Right target 10 m abeam right at gun height; the left gunner has none.
     const std::string record = "1,0,0,0,10,0,0,0,0,0";
@@ -149,14 +197,13 @@ TEST_F(DoorGunnerFeed, ATargetRecordAimsAndFiresTheRightGunner) {
 
     // Release closes the connection and the listening socket.
     release();
-    timeval timeout = {2, 0};
-    ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
+    SetReceiveTimeout(client, 2);
     char byte = 0;
     EXPECT_EQ(::recv(client, &byte, 1, 0), 0);
-    const int late = Connect(kFeedPort);
-    EXPECT_LT(late, 0);
-    if (late >= 0) {
-        ::close(late);
+    const Socket late = Connect(kFeedPort);
+    EXPECT_EQ(late, kNoSocket);
+    if (late != kNoSocket) {
+        CloseSocket(late);
     }
 }
 
@@ -177,7 +224,7 @@ TEST_F(DoorGunnerFeed, TheFeedServesTheNextClientAfterOneLeaves) {
         // the clients' records apart.
         const std::string record = "1," + std::to_string(++sent) + ",0,0,10,0,0,0,0,0";
         client = Connect(kFeedPort);
-        ASSERT_GE(client, 0) << leave.how;
+        ASSERT_NE(client, kNoSocket) << leave.how;
         Send(client, record + std::string(1, '\0'));
         Send(client, "2,0,0,0,10"); // no NUL after it: never complete
         Frames(40);
@@ -188,9 +235,9 @@ TEST_F(DoorGunnerFeed, TheFeedServesTheNextClientAfterOneLeaves) {
         if (leave.reset) {
             Reset(client);
         } else {
-            ::close(client);
+            CloseSocket(client);
         }
-        client = -1;
+        client = kNoSocket;
         ::testing::internal::CaptureStdout();
         Frames(20);
         const std::string out = ::testing::internal::GetCapturedStdout();

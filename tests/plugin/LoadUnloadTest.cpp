@@ -1,11 +1,11 @@
 // Loading, start-up and unloading of the built plug-in, seen from outside.
 
+#include "tests/SharedLibrary.h"
 #include "tests/plugin/PluginLibrary.h"
 #include "tests/plugin/StandInCockpit.h"
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -44,7 +44,7 @@ void RunLifecycle(const PluginLibrary& plugin) {
 
 TEST(PluginLoad, ExportsEveryHostFunctionAndNeedsOnlyTheCockpitLibraryBesideIt) {
     PluginLibrary plugin;
-    ASSERT_TRUE(plugin.IsLoaded()) << dlerror();
+    ASSERT_TRUE(plugin.IsLoaded()) << SharedLibrary::Error();
     const std::vector<std::string> names = ExpectedExports();
     ASSERT_EQ(names.size(), 36u);
     for (const std::string& name : names) {
@@ -54,7 +54,7 @@ TEST(PluginLoad, ExportsEveryHostFunctionAndNeedsOnlyTheCockpitLibraryBesideIt) 
     EXPECT_EQ(plugin.Symbol("cockpitApi"), nullptr);
     EXPECT_EQ(plugin.Symbol("_Z13GetCockpitApiv"), nullptr);
     // Loading the plug-in alone brought its cockpit library in.
-    EXPECT_TRUE(PluginLibrary::IsResident("libCockpitBase.so"));
+    EXPECT_TRUE(PluginLibrary::IsResident(SharedLibrary::HostFileName("CockpitBase")));
 }
 
 TEST(PluginLoad, LoadingBindsOneCockpitTablePerSystemAndOneForTheCoreUnloadingNone) {
@@ -62,7 +62,7 @@ TEST(PluginLoad, LoadingBindsOneCockpitTablePerSystemAndOneForTheCoreUnloadingNo
     ASSERT_TRUE(cockpit.IsLoaded());
     cockpit.ResetLog();
     PluginLibrary plugin;
-    ASSERT_TRUE(plugin.IsLoaded()) << dlerror();
+    ASSERT_TRUE(plugin.IsLoaded()) << SharedLibrary::Error();
     // Thirteen systems take their copy (both engines, transmission, torque
     // chart, blade slap, fuel, damage, electrical, stabilator, APU, AFCS,
     // network link, pilot controls), then the core its own.
@@ -74,7 +74,8 @@ TEST(PluginLoad, LoadingBindsOneCockpitTablePerSystemAndOneForTheCoreUnloadingNo
 TEST(PluginLoad, TwentyLoadsAndUnloadsWithoutCalls) {
     for (int i = 0; i < 20; ++i) {
         PluginLibrary plugin;
-        ASSERT_TRUE(plugin.IsLoaded()) << dlerror();
+        ASSERT_TRUE(plugin.IsLoaded()) << SharedLibrary::Error();
+        ASSERT_TRUE(PluginLibrary::IsResident());
         ASSERT_TRUE(plugin.Unload());
         // Nothing pins the library: it is really gone.
         ASSERT_FALSE(PluginLibrary::IsResident()) << "still resident after unload " << i;
@@ -85,7 +86,7 @@ TEST(PluginLoad, TwentyLoadsAndUnloadsWithTheLifecycleBetween) {
     StandInCockpit cockpit;
     for (int i = 0; i < 20; ++i) {
         PluginLibrary plugin;
-        ASSERT_TRUE(plugin.IsLoaded()) << dlerror();
+        ASSERT_TRUE(plugin.IsLoaded()) << SharedLibrary::Error();
         RunLifecycle(plugin);
         ASSERT_TRUE(plugin.Unload());
         ASSERT_FALSE(PluginLibrary::IsResident()) << "still resident after unload " << i;

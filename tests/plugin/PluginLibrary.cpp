@@ -1,9 +1,18 @@
 #include "tests/plugin/PluginLibrary.h"
 
-#include <dlfcn.h>
+#include "tests/SharedLibrary.h"
+
+#include <string>
 
 PluginLibrary::PluginLibrary(const std::string& path) {
-    handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+#ifdef _WIN32
+    // A Windows host has its user-interface library loaded before any
+    // plug-in, which finds it among the loaded modules; on Linux the
+    // plug-in's own link brings the stand-in in. Loaded once, kept loaded.
+    static void* const uiLibrary = SharedLibrary::Open(LibraryFolder(path) + "/ImGui.dll");
+    (void)uiLibrary;
+#endif
+    handle = SharedLibrary::Open(path);
 }
 
 PluginLibrary::~PluginLibrary() {
@@ -11,26 +20,23 @@ PluginLibrary::~PluginLibrary() {
 }
 
 void* PluginLibrary::Symbol(const char* name) const {
-    if (handle == nullptr || name == nullptr) {
-        return nullptr;
-    }
-    return dlsym(handle, name);
+    return SharedLibrary::Symbol(handle, name);
 }
 
 bool PluginLibrary::Unload() {
     if (handle == nullptr) {
         return true;
     }
-    const bool ok = dlclose(handle) == 0;
+    const bool ok = SharedLibrary::Close(handle);
     handle = nullptr;
     return ok;
 }
 
 bool PluginLibrary::IsResident(const std::string& path) {
-    void* probe = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (probe == nullptr) {
-        return false;
-    }
-    dlclose(probe);
-    return true;
+    return SharedLibrary::IsResident(path);
+}
+
+std::string PluginLibrary::LibraryFolder(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }

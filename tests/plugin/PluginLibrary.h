@@ -1,6 +1,6 @@
 #pragma once
 
-// Loads the built plug-in by path the way the host does (dlopen), resolves its
+// Loads the built plug-in by path the way the host does, resolves its
 // exports by name and unloads it again. Use TARVOK_EXPORT(plugin, name) to get
 // an export as a correctly typed function pointer:
 //
@@ -26,13 +26,15 @@ public:
     void* Symbol(const char* name) const;
     template <typename F> F Resolve(const char* name) const { return reinterpret_cast<F>(Symbol(name)); }
 
-    // Unloads the plug-in; true when dlclose succeeded.
+    // Unloads the plug-in; true when the system reported no error.
     bool Unload();
     // True while any reference keeps the plug-in at `path` in this process.
     static bool IsResident(const std::string& path = TARVOK_PLUGIN_PATH);
+    // The folder of a library path ("." for a bare file name).
+    static std::string LibraryFolder(const std::string& path);
 
 private:
-    void* handle = nullptr; // dlopen handle; null once unloaded
+    void* handle = nullptr; // library handle; null once unloaded
 };
 
 #define TARVOK_EXPORT(plugin, name) (plugin).Resolve<decltype(&name)>(#name)

@@ -1,6 +1,6 @@
 #include "tests/plugin/StandInCockpit.h"
 
-#include <dlfcn.h>
+#include "tests/SharedLibrary.h"
 
 namespace {
 using HandleFn = void* (*)(const char*);
@@ -14,17 +14,17 @@ using ResetFn = void (*)();
 } // namespace
 
 StandInCockpit::StandInCockpit(const std::string& path) {
-    handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    handle = SharedLibrary::Open(path);
 }
 
 StandInCockpit::~StandInCockpit() {
     if (handle != nullptr) {
-        dlclose(handle);
+        SharedLibrary::Close(handle);
     }
 }
 
 void* StandInCockpit::Symbol(const char* name) const {
-    return handle != nullptr ? dlsym(handle, name) : nullptr;
+    return SharedLibrary::Symbol(handle, name);
 }
 
 void StandInCockpit::SetNumber(const char* name, double value) const {

@@ -32,5 +32,5 @@ public:
     void* Symbol(const char* name) const;
 
 private:
-    void* handle = nullptr; // dlopen handle of libCockpitBase.so
+    void* handle = nullptr; // library handle of the stand-in
 };

@@ -1,6 +1,7 @@
 #include "tests/plugin/StandInUi.h"
 
-#include <dlfcn.h>
+#include "tests/SharedLibrary.h"
+#include "tests/plugin/PluginLibrary.h"
 
 namespace {
 using CountFn = int (*)();
@@ -10,25 +11,22 @@ using ResetFn = void (*)();
 
 // The library lies beside the stand-in cockpit library.
 std::string LibraryPath() {
-    const std::string cockpit = TARVOK_COCKPITBASE_PATH;
-    const std::size_t slash = cockpit.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string(".") : cockpit.substr(0, slash);
-    return folder + "/libImGui.so";
+    return PluginLibrary::LibraryFolder(TARVOK_COCKPITBASE_PATH) + "/" + SharedLibrary::HostFileName("ImGui");
 }
 } // namespace
 
 StandInUi::StandInUi() {
-    handle = dlopen(LibraryPath().c_str(), RTLD_NOW | RTLD_LOCAL);
+    handle = SharedLibrary::Open(LibraryPath());
 }
 
 StandInUi::~StandInUi() {
     if (handle != nullptr) {
-        dlclose(handle);
+        SharedLibrary::Close(handle);
     }
 }
 
 void* StandInUi::Symbol(const char* name) const {
-    return handle != nullptr ? dlsym(handle, name) : nullptr;
+    return SharedLibrary::Symbol(handle, name);
 }
 
 int StandInUi::RegisteredCount() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The stand-in host user-interface library (libImGui.so, beside the stand-in
+// The stand-in host user-interface library (libImGui.so or ImGui.dll, beside the stand-in
 // cockpit library), as a test sees it: what it was asked and the callbacks it
 // holds. It loads the library itself, which then stays in the process.
 
@@ -27,5 +27,5 @@ public:
 private:
     void* Symbol(const char* name) const;
 
-    void* handle = nullptr; // dlopen handle of libImGui.so
+    void* handle = nullptr; // library handle of the stand-in
 };

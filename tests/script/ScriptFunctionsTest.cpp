@@ -3,13 +3,13 @@
 // methods that reach the stand-in devices read back from their log. Every
 // case runs in a process of its own, so the module's state starts empty.
 
+#include "tests/SharedLibrary.h"
 #include "tests/script/ScriptHost.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
-#include <dlfcn.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -436,7 +436,7 @@ struct FakeDevice {
 } // namespace
 
 TEST(ScriptModuleWithoutHost, NoMissingHostFunctionIsCalled) {
-    ASSERT_EQ(dlopen("libCockpitBase.so", RTLD_NOW | RTLD_NOLOAD), nullptr);
+    ASSERT_FALSE(SharedLibrary::IsResident(SharedLibrary::HostFileName("CockpitBase")));
     FakeDevice radio;
     FakeDevice intercom;
     FakeDevice electric;

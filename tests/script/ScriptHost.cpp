@@ -2,6 +2,7 @@
 
 #include "host/StandInDevices.h"
 #include "platform/DecoratedSymbolResolver.h"
+#include "tests/SharedLibrary.h"
 
 extern "C" {
 #include <lauxlib.h>
@@ -11,7 +12,7 @@ extern "C" {
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
+#include <string>
 
 namespace {
 
@@ -22,7 +23,7 @@ void* weaponsLibrary = nullptr;
 
 void* CockpitSymbol(const char* name) {
     StandInLibraries::LoadCockpit();
-    return dlsym(cockpitLibrary, name);
+    return SharedLibrary::Symbol(cockpitLibrary, name);
 }
 
 } // namespace
@@ -38,7 +39,7 @@ ScriptHost::ScriptHost() {
     // The module is found where the build put it, as the host's scripts find
     // it beside their own.
     lua_getglobal(L, "package");
-    lua_pushstring(L, MERVOX_MODULE_DIR "/?.so");
+    lua_pushstring(L, (std::string(MERVOX_MODULE_DIR "/?") + SharedLibrary::kSuffix).c_str());
     lua_setfield(L, -2, "cpath");
     lua_pop(L, 1);
 }
@@ -130,15 +131,15 @@ int ScriptHost::PrintMessageToUser(lua_State* L) {
 
 void StandInLibraries::LoadCockpit() {
     if (cockpitLibrary == nullptr) {
-        cockpitLibrary = dlopen(TARVOK_COCKPITBASE_PATH, RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(cockpitLibrary, nullptr) << dlerror();
+        cockpitLibrary = SharedLibrary::Open(TARVOK_COCKPITBASE_PATH);
+        ASSERT_NE(cockpitLibrary, nullptr) << SharedLibrary::Error();
     }
 }
 
 void StandInLibraries::LoadWeapons() {
     if (weaponsLibrary == nullptr) {
-        weaponsLibrary = dlopen(TARVOK_WEAPONS_PATH, RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(weaponsLibrary, nullptr) << dlerror();
+        weaponsLibrary = SharedLibrary::Open(TARVOK_WEAPONS_PATH);
+        ASSERT_NE(weaponsLibrary, nullptr) << SharedLibrary::Error();
     }
 }
 
@@ -167,7 +168,7 @@ void StandInLibraries::ClearDeviceLog() {
 
 void* StandInLibraries::WeaponsSymbol(const char* decoratedName) {
     LoadWeapons();
-    auto resolve =
-        reinterpret_cast<DecoratedSymbolResolverFn>(dlsym(weaponsLibrary, TARVOK_DECORATED_SYMBOL_RESOLVER));
+    auto resolve = reinterpret_cast<DecoratedSymbolResolverFn>(
+        SharedLibrary::Symbol(weaponsLibrary, TARVOK_DECORATED_SYMBOL_RESOLVER));
     return resolve != nullptr ? resolve(decoratedName) : nullptr;
 }
