@@ -28,7 +28,11 @@ namespace {
 #ifdef _WIN32
 using Socket = SOCKET;
 constexpr Socket kNoSocket = INVALID_SOCKET;
-constexpr int kAddressInUse = WSAEADDRINUSE;
+// Windows refuses a port that another socket holds exclusively as "access
+// denied" rather than "in use".
+bool AddressInUse(int error) {
+    return error == WSAEADDRINUSE || error == WSAEACCES;
+}
 void CloseSocket(Socket s) {
     ::closesocket(s);
 }
@@ -52,7 +56,9 @@ const bool kWinsockStarted = [] {
 #else
 using Socket = int;
 constexpr Socket kNoSocket = -1;
-constexpr int kAddressInUse = EADDRINUSE;
+bool AddressInUse(int error) {
+    return error == EADDRINUSE;
+}
 void CloseSocket(Socket s) {
     ::close(s);
 }
@@ -116,7 +122,7 @@ std::string WhyTheFeedPortIsNotBound() {
     const int error = LastSocketError();
     CloseSocket(fd);
     const std::string port = "TCP port " + std::to_string(kFeedPort);
-    if (!bound && error == kAddressInUse) {
+    if (!bound && AddressInUse(error)) {
         return port +
                " is taken: another program on this machine holds it, so the plug-in cannot listen "
                "for the target feed. Stop that program, or run the test in a private network "
