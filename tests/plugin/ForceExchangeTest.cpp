@@ -2,11 +2,7 @@
 // force at the centre of mass, the total moment and the force components one
 // by one, last pushed first, until the plug-in answers false.
 
-#include "tests/plugin/HostFrame.h"
-#include "tests/plugin/PluginLibrary.h"
-#include "tests/plugin/StandInCockpit.h"
-
-#include <gtest/gtest.h>
+#include "tests/plugin/PluginFixture.h"
 
 #include <cmath>
 #include <functional>
@@ -56,14 +52,7 @@ FrameOutput HotHover(int frames, const std::function<void(const PluginLibrary&)>
     return out;
 }
 
-class ForceExchange : public ::testing::Test {
-protected:
-    StandInCockpit cockpit;
-    PluginLibrary plugin;
-    HostFrame host{plugin};
-
-    void SetUp() override { ASSERT_TRUE(plugin.IsLoaded()); }
-};
+using ForceExchange = PluginFixture;
 
 } // namespace
 
