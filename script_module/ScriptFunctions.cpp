@@ -61,6 +61,15 @@ void* DeviceAt(lua_State* L, int index, bool chunkRan) {
     return HostDevice::FromLinkAddress(lua_touserdata(L, index));
 }
 
+// Runs the link chunk for the id, reads the device from its result on top of
+// the stack and pops that result.
+void* DeviceOfId(lua_State* L, std::int32_t id) {
+    const bool ran = RunDeviceChunk(L, kDeviceLinkChunk, id);
+    void* device = DeviceAt(L, -1, ran);
+    lua_pop(L, 1);
+    return device;
+}
+
 // The device object of a link text on the stack (see HostDevice::FromLinkText);
 // a failed chunk's error message is never read as one.
 void* DeviceFromTextAt(lua_State* L, int index, bool chunkRan) {
@@ -176,22 +185,14 @@ int SetupRadios(lua_State* L) {
     }
     const RadioApiTable& api = state.radioApi;
 
-    const bool intercomRan = RunDeviceChunk(L, kDeviceLinkChunk, intercomId);
-    state.intercomDevice = DeviceAt(L, -1, intercomRan);
-    lua_pop(L, 1);
-
-    const bool electricRan = RunDeviceChunk(L, kDeviceLinkChunk, electricId);
-    void* electricSystem = DeviceAt(L, -1, electricRan);
-    lua_pop(L, 1);
+    state.intercomDevice = DeviceOfId(L, intercomId);
+    void* electricSystem = DeviceOfId(L, electricId);
     void* wire = electricSystem != nullptr ? api.GetDcBus(electricSystem, kRadioBus) : nullptr;
 
     // Radio i (1-based) is argument 3 + i; a count beyond the ids given stops
     // at the last id.
     for (std::int64_t i = 1; i <= count && 3 + i <= argumentCount; ++i) {
-        const bool radioRan =
-            RunDeviceChunk(L, kDeviceLinkChunk, IntegerArgument(L, static_cast<int>(3 + i)));
-        void* radio = DeviceAt(L, -1, radioRan);
-        lua_pop(L, 1);
+        void* radio = DeviceOfId(L, IntegerArgument(L, static_cast<int>(3 + i)));
         if (radio == nullptr) {
             ReportMessage(L, "Error in Radio %d Setup", static_cast<int>(i));
             continue;

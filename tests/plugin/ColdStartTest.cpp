@@ -6,11 +6,7 @@
 // power levers through IDLE to FLY, then the collective up. What the pilot
 // sees is read through ed_fm_get_param and the cockpit parameters.
 
-#include "tests/plugin/HostFrame.h"
-#include "tests/plugin/PluginLibrary.h"
-#include "tests/plugin/StandInCockpit.h"
-
-#include <gtest/gtest.h>
+#include "tests/plugin/PluginFixture.h"
 
 #include <cmath>
 
@@ -44,15 +40,8 @@ constexpr double kInternalFuel = 1000.0; // handed over by the host, kg (= litre
 
 constexpr double kDt = 0.02; // host frame, s
 
-class ColdStart : public ::testing::Test {
+class ColdStart : public PluginFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(cockpit.IsLoaded());
-        ASSERT_TRUE(plugin.IsLoaded());
-    }
-
-    void Command(int number, float value) const { TARVOK_EXPORT(plugin, ed_fm_set_command)(number, value); }
-    double Param(int index) const { return TARVOK_EXPORT(plugin, ed_fm_get_param)(index); }
     double Cockpit(const char* name) const { return cockpit.Number(name, -1.0); }
 
     // The host's mass exchange after a frame: adds a reported change to
@@ -75,9 +64,6 @@ protected:
         }
     }
 
-    StandInCockpit cockpit;
-    PluginLibrary plugin;
-    HostFrame host{plugin};
     HostState state;           // hover at rest, 100 m up
     FrameOutput last;          // what the host collected in the latest frame
     bool allFinite = true;     // every number the host collected was finite
@@ -100,88 +86,88 @@ TEST_F(ColdStart, APilotStartsTheAircraftFromColdAndLifts) {
     // Cold and dark: nothing powered, nothing turning.
     Fly(1.0);
     EXPECT_EQ(Cockpit("DC_ESS_BUS_ON"), 0.0);
-    EXPECT_EQ(Param(kApuSpeed), 0.0);
-    EXPECT_EQ(Param(kEngine1Ng), 0.0);
-    EXPECT_EQ(Param(kMainRotorRpm), 0.0);
+    EXPECT_EQ(param(kApuSpeed), 0.0);
+    EXPECT_EQ(param(kEngine1Ng), 0.0);
+    EXPECT_EQ(param(kMainRotorRpm), 0.0);
 
     // Battery on (and the generators, for later): the DC essential bus comes
     // up on the battery in the next frame.
-    Command(kBattery, 1.0f);
-    Command(kGenerator1, 1.0f);
-    Command(kGenerator2, 1.0f);
+    command(kBattery, 1.0f);
+    command(kGenerator1, 1.0f);
+    command(kGenerator2, 1.0f);
     Fly(kDt);
     EXPECT_EQ(Cockpit("DC_ESS_BUS_ON"), 1.0);
     EXPECT_EQ(Cockpit("GEN1_ON"), 0.0);
 
     // APU on: it spools up at 13 %/s and runs at full speed after 7.7 s.
-    Command(kApuSwitch, 1.0f);
+    command(kApuSwitch, 1.0f);
     Fly(3.0);
-    EXPECT_GT(Param(kApuSpeed), 0.3);
-    EXPECT_LT(Param(kApuSpeed), 0.5);
+    EXPECT_GT(param(kApuSpeed), 0.3);
+    EXPECT_LT(param(kApuSpeed), 0.5);
     Fly(5.0);
-    EXPECT_EQ(Param(kApuSpeed), 1.0);
+    EXPECT_EQ(param(kApuSpeed), 1.0);
     EXPECT_EQ(Cockpit("CAP_APU"), 1.0);
 
     // Engine 1 on APU air: fuel selector open, starter held. The starter
     // cranks NG to 27 % in 10 s and holds it there with the lever at OFF.
-    Command(kAirSource, 1.0f);
-    Command(kFuelSelector1, 0.5f);
-    Command(kStarter1, 1.0f);
+    command(kAirSource, 1.0f);
+    command(kFuelSelector1, 0.5f);
+    command(kStarter1, 1.0f);
     Fly(5.0);
     EXPECT_EQ(Cockpit("CAP_1ENGSTARTER"), 1.0);
-    EXPECT_GT(Param(kEngine1Ng), 0.1);
-    EXPECT_LT(Param(kEngine1Ng), 0.27);
+    EXPECT_GT(param(kEngine1Ng), 0.1);
+    EXPECT_LT(param(kEngine1Ng), 0.27);
     Fly(6.0);
-    EXPECT_NEAR(Param(kEngine1Ng), 0.27, 1e-12);
-    EXPECT_EQ(Param(kEngine2Ng), 0.0);
+    EXPECT_NEAR(param(kEngine1Ng), 0.27, 1e-12);
+    EXPECT_EQ(param(kEngine2Ng), 0.0);
 
     // Power lever 1 to IDLE: light-off, NG climbs at 1 %/s, the starter drops
     // out above 60 % and the engine settles at idle, 63 % NG and 40 % NP.
-    Command(kPowerLever1, 0.0f);
+    command(kPowerLever1, 0.0f);
     Fly(1.0);
     EXPECT_EQ(Cockpit("SND_INST_ENG1_COMBUST"), 1.0);
-    EXPECT_GT(Param(kEngine1Ng), 0.275);
+    EXPECT_GT(param(kEngine1Ng), 0.275);
     Fly(37.0);
-    Command(kStarter1, 0.0f);
-    EXPECT_NEAR(Param(kEngine1Ng), 0.63, 1e-12);
+    command(kStarter1, 0.0f);
+    EXPECT_NEAR(param(kEngine1Ng), 0.63, 1e-12);
     EXPECT_EQ(Cockpit("CAP_1ENGSTARTER"), 0.0);
     EXPECT_GT(Cockpit("E1_OILPRESS"), 22.0);
     EXPECT_GT(Cockpit("E1_TGT"), 400.0);
     // The rotor follows the power turbine (the main rotor within a frame's
     // run-down against its load).
-    EXPECT_NEAR(Param(kEngine1Np), 0.40, 1e-9);
-    EXPECT_NEAR(Param(kRotorSpeed), 0.40, 1e-9);
-    EXPECT_NEAR(Param(kMainRotorRpm), 0.40 * kNominalMainRotorRpm, 0.01 * kNominalMainRotorRpm);
-    EXPECT_NEAR(Param(kTailRotorRpm), 0.40 * kNominalTailRotorRpm, 0.01 * kNominalTailRotorRpm);
+    EXPECT_NEAR(param(kEngine1Np), 0.40, 1e-9);
+    EXPECT_NEAR(param(kRotorSpeed), 0.40, 1e-9);
+    EXPECT_NEAR(param(kMainRotorRpm), 0.40 * kNominalMainRotorRpm, 0.01 * kNominalMainRotorRpm);
+    EXPECT_NEAR(param(kTailRotorRpm), 0.40 * kNominalTailRotorRpm, 0.01 * kNominalTailRotorRpm);
     EXPECT_EQ(Cockpit("MCP_LOWROTORRPM"), 1.0);
 
     // Engine 2 on cross-bleed air from engine 1, the same way.
-    Command(kAirSource, -1.0f);
-    Command(kFuelSelector2, 0.5f);
-    Command(kStarter2, 1.0f);
+    command(kAirSource, -1.0f);
+    command(kFuelSelector2, 0.5f);
+    command(kStarter2, 1.0f);
     Fly(11.0);
-    EXPECT_NEAR(Param(kEngine2Ng), 0.27, 1e-12);
-    Command(kPowerLever2, 0.0f);
+    EXPECT_NEAR(param(kEngine2Ng), 0.27, 1e-12);
+    command(kPowerLever2, 0.0f);
     Fly(38.0);
-    Command(kStarter2, 0.0f);
-    EXPECT_NEAR(Param(kEngine2Ng), 0.63, 1e-12);
+    command(kStarter2, 0.0f);
+    EXPECT_NEAR(param(kEngine2Ng), 0.63, 1e-12);
     EXPECT_EQ(Cockpit("CAP_2ENGSTARTER"), 0.0);
-    EXPECT_NEAR(Param(kEngine1Ng), 0.63, 1e-12);
+    EXPECT_NEAR(param(kEngine1Ng), 0.63, 1e-12);
 
     // Both power levers to FLY: the power turbines and the rotor run up to
     // 100 % (at most 5 %/s), and the generators come on line.
-    Command(kPowerLever1, 1.0f);
-    Command(kPowerLever2, 1.0f);
+    command(kPowerLever1, 1.0f);
+    command(kPowerLever2, 1.0f);
     Fly(5.0);
-    EXPECT_GT(Param(kRotorSpeed), 0.5);
-    EXPECT_LT(Param(kRotorSpeed), 0.9);
+    EXPECT_GT(param(kRotorSpeed), 0.5);
+    EXPECT_LT(param(kRotorSpeed), 0.9);
     Fly(15.0);
-    EXPECT_NEAR(Param(kRotorSpeed), 1.0, 1e-9);
-    EXPECT_NEAR(Param(kEngine1Np), 1.0, 1e-9);
-    EXPECT_GE(Param(kEngine1Ng), 0.86);
-    EXPECT_GE(Param(kEngine2Ng), 0.86);
-    EXPECT_NEAR(Param(kMainRotorRpm), kNominalMainRotorRpm, 0.01 * kNominalMainRotorRpm);
-    EXPECT_NEAR(Param(kTailRotorRpm), kNominalTailRotorRpm, 0.01 * kNominalTailRotorRpm);
+    EXPECT_NEAR(param(kRotorSpeed), 1.0, 1e-9);
+    EXPECT_NEAR(param(kEngine1Np), 1.0, 1e-9);
+    EXPECT_GE(param(kEngine1Ng), 0.86);
+    EXPECT_GE(param(kEngine2Ng), 0.86);
+    EXPECT_NEAR(param(kMainRotorRpm), kNominalMainRotorRpm, 0.01 * kNominalMainRotorRpm);
+    EXPECT_NEAR(param(kTailRotorRpm), kNominalTailRotorRpm, 0.01 * kNominalTailRotorRpm);
     EXPECT_EQ(Cockpit("MCP_LOWROTORRPM"), 0.0);
     EXPECT_EQ(Cockpit("MCP_1ENGOUT"), 0.0);
     EXPECT_EQ(Cockpit("MCP_2ENGOUT"), 0.0);
@@ -202,7 +188,7 @@ TEST_F(ColdStart, APilotStartsTheAircraftFromColdAndLifts) {
         const double torque = Cockpit("E1_TRQ");
         EXPECT_GT(lift, previousLift) << collective;
         EXPECT_GT(torque, previousTorque) << collective;
-        EXPECT_NEAR(Param(kRotorSpeed), 1.0, 0.03) << collective;
+        EXPECT_NEAR(param(kRotorSpeed), 1.0, 0.03) << collective;
         previousLift = lift;
         previousTorque = torque;
     }
@@ -210,7 +196,7 @@ TEST_F(ColdStart, APilotStartsTheAircraftFromColdAndLifts) {
     const double weight = state.mass * 9.81;
     EXPECT_GT(previousLift, 0.5 * weight);
     EXPECT_LT(previousLift, 2.0 * weight);
-    EXPECT_GT(Param(kEngine1Ng), 0.87);
+    EXPECT_GT(param(kEngine1Ng), 0.87);
     EXPECT_TRUE(allFinite);
 
     // Every litre the engines burned has reached the host as a kilogram lost.

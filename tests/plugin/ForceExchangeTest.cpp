@@ -2,11 +2,7 @@
 // force at the centre of mass, the total moment and the force components one
 // by one, last pushed first, until the plug-in answers false.
 
-#include "tests/plugin/HostFrame.h"
-#include "tests/plugin/PluginLibrary.h"
-#include "tests/plugin/StandInCockpit.h"
-
-#include <gtest/gtest.h>
+#include "tests/plugin/PluginFixture.h"
 
 #include <cmath>
 #include <functional>
@@ -38,8 +34,10 @@ void ExpectSame(const Triple& a, const Triple& b, const char* what) {
 
 // Loads a fresh plug-in, configures and hot-starts it, lifts the collective
 // half way and runs `frames` frames of a hover; `beforeLast` runs before the
-// last one. Returns what the host collected in the last frame.
-FrameOutput HotHover(int frames, const std::function<void(const PluginLibrary&)>& beforeLast = nullptr) {
+// last one, which is fed `last`. Returns what the host collected in the last
+// frame.
+FrameOutput HotHover(int frames, const std::function<void(const PluginLibrary&)>& beforeLast = nullptr,
+                     const HostState& last = HostState()) {
     PluginLibrary plugin;
     EXPECT_TRUE(plugin.IsLoaded());
     const HostFrame host(plugin);
@@ -48,22 +46,16 @@ FrameOutput HotHover(int frames, const std::function<void(const PluginLibrary&)>
     const HostState state;
     FrameOutput out;
     for (int frame = 0; frame < frames; ++frame) {
-        if (frame == frames - 1 && beforeLast) {
+        const bool isLast = frame == frames - 1;
+        if (isLast && beforeLast) {
             beforeLast(plugin);
         }
-        out = host.Run(state);
+        out = host.Run(isLast ? last : state);
     }
     return out;
 }
 
-class ForceExchange : public ::testing::Test {
-protected:
-    StandInCockpit cockpit;
-    PluginLibrary plugin;
-    HostFrame host{plugin};
-
-    void SetUp() override { ASSERT_TRUE(plugin.IsLoaded()); }
-};
+using ForceExchange = PluginFixture;
 
 } // namespace
 
@@ -340,20 +332,8 @@ TEST(ForceExchangeBadState, NonFiniteHostStateKeepsTheLastGoodValues) {
     bad.inertia = {inf, nan, nan};
     bad.surfaceHeight = nan;
 
-    const auto lastFrame = [](const HostState& final) {
-        PluginLibrary plugin;
-        EXPECT_TRUE(plugin.IsLoaded());
-        const HostFrame host(plugin);
-        host.ConfigureAndStart(true);
-        host.SetCollective(0.5);
-        const HostState state;
-        for (int frame = 0; frame < kWarmUpFrames; ++frame) {
-            host.Run(state);
-        }
-        return host.Run(final);
-    };
-    const FrameOutput expected = lastFrame(good);
-    const FrameOutput out = lastFrame(bad);
+    const FrameOutput expected = HotHover(kWarmUpFrames + 1, nullptr, good);
+    const FrameOutput out = HotHover(kWarmUpFrames + 1, nullptr, bad);
     ASSERT_TRUE(AllFinite(out));
     ExpectSame(out.force, expected.force, "total force");
     ExpectSame(out.forcePoint, expected.forcePoint, "force point");

@@ -2,11 +2,7 @@
 // a cold or hot start, the tail rotor geared to the main rotor, and frames
 // fed with input that is not sound.
 
-#include "tests/plugin/HostFrame.h"
-#include "tests/plugin/PluginLibrary.h"
-#include "tests/plugin/StandInCockpit.h"
-
-#include <gtest/gtest.h>
+#include "tests/plugin/PluginFixture.h"
 
 #include <cmath>
 #include <functional>
@@ -23,15 +19,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr unsigned kMainRotorRpm = 8;
 constexpr unsigned kTailRotorRpm = 108;
 
-class FrameLoopExports : public ::testing::Test {
-protected:
-    StandInCockpit cockpit;
-    PluginLibrary plugin;
-    HostFrame host{plugin};
-
-    void SetUp() override { ASSERT_TRUE(plugin.IsLoaded()); }
-    double Param(unsigned index) const { return TARVOK_EXPORT(plugin, ed_fm_get_param)(index); }
-};
+using FrameLoopExports = PluginFixture;
 
 void ExpectSameOutput(const FrameOutput& a, const FrameOutput& b) {
     EXPECT_EQ(a.force.x, b.force.x);
@@ -50,17 +38,17 @@ void ExpectSameOutput(const FrameOutput& a, const FrameOutput& b) {
 
 TEST_F(FrameLoopExports, ColdStartStopsBothRotorsAndHotStartRunsThemAtNominalSpeed) {
     host.ConfigureAndStart(true);
-    EXPECT_EQ(Param(kMainRotorRpm), 258.0);
-    EXPECT_EQ(Param(kTailRotorRpm), 3319.0);
+    EXPECT_EQ(param(kMainRotorRpm), 258.0);
+    EXPECT_EQ(param(kTailRotorRpm), 3319.0);
     for (int frame = 0; frame < 10; ++frame) {
         host.Run(HostState());
     }
     TARVOK_EXPORT(plugin, ed_fm_cold_start)();
-    EXPECT_EQ(Param(kMainRotorRpm), 0.0);
-    EXPECT_EQ(Param(kTailRotorRpm), 0.0);
+    EXPECT_EQ(param(kMainRotorRpm), 0.0);
+    EXPECT_EQ(param(kTailRotorRpm), 0.0);
     TARVOK_EXPORT(plugin, ed_fm_hot_start_in_air)();
-    EXPECT_EQ(Param(kMainRotorRpm), 258.0);
-    EXPECT_EQ(Param(kTailRotorRpm), 3319.0);
+    EXPECT_EQ(param(kMainRotorRpm), 258.0);
+    EXPECT_EQ(param(kTailRotorRpm), 3319.0);
 
     // A stopped aircraft: no tail-rotor points, no thrust, the two stabilator
     // halves and the main rotor's (zero) component remain.
@@ -69,8 +57,8 @@ TEST_F(FrameLoopExports, ColdStartStopsBothRotorsAndHotStartRunsThemAtNominalSpe
     for (int frame = 0; frame < 3; ++frame) {
         out = host.Run(HostState());
     }
-    EXPECT_EQ(Param(kMainRotorRpm), 0.0);
-    EXPECT_EQ(Param(kTailRotorRpm), 0.0);
+    EXPECT_EQ(param(kMainRotorRpm), 0.0);
+    EXPECT_EQ(param(kTailRotorRpm), 0.0);
     ASSERT_EQ(out.components.size(), 21u);
     EXPECT_EQ(out.components.back().force.y, 0.0);
     EXPECT_TRUE(AllFinite(out));
@@ -102,15 +90,15 @@ TEST_F(FrameLoopExports, TheTailRotorFollowsTheMainRotorGearedToItsNominalSpeed)
     host.SetCollective(0.8);
     HostState state;
     state.velocity = {20, 0, 0};
-    double mainRpm = Param(kMainRotorRpm);
+    double mainRpm = param(kMainRotorRpm);
     int changes = 0;
     for (int frame = 0; frame < 200; ++frame) {
         host.Run(state);
         // The tail rotor's target is the main rotor's speed before this
         // frame's step, in percent of 258 rev/min, times 33.19.
-        EXPECT_EQ(Param(kTailRotorRpm), mainRpm / 2.58 * 33.19) << frame;
-        changes += Param(kMainRotorRpm) != mainRpm ? 1 : 0;
-        mainRpm = Param(kMainRotorRpm);
+        EXPECT_EQ(param(kTailRotorRpm), mainRpm / 2.58 * 33.19) << frame;
+        changes += param(kMainRotorRpm) != mainRpm ? 1 : 0;
+        mainRpm = param(kMainRotorRpm);
     }
     EXPECT_GT(changes, 0);
 }
@@ -160,17 +148,11 @@ std::string BadInputName(const ::testing::TestParamInfo<BadInput>& info) {
     return info.param.name;
 }
 
-class UnsoundInput : public ::testing::TestWithParam<BadInput> {
-protected:
-    StandInCockpit cockpit;
-    PluginLibrary plugin;
-    HostFrame host{plugin};
-};
+class UnsoundInput : public PluginFixture, public ::testing::WithParamInterface<BadInput> {};
 
 } // namespace
 
 TEST_P(UnsoundInput, NeitherCrashesNorLeavesForcesThatAreNoNumbers) {
-    ASSERT_TRUE(plugin.IsLoaded());
     const BadInput& bad = GetParam();
     for (bool hot : {true, false}) {
         SCOPED_TRACE(hot ? "hot start" : "cold start");

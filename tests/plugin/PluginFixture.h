@@ -1,9 +1,11 @@
 #pragma once
 
 // A black-box test fixture: the stand-in cockpit library and the built
-// plug-in, loaded as the host loads them, with the exports the command and
-// output tests use and a helper that feeds a level hover and runs a frame.
+// plug-in, loaded as the host loads them, the host's frame driver on it, the
+// exports the command and output tests use and a helper that feeds a level
+// hover and runs a frame.
 
+#include "tests/plugin/HostFrame.h"
 #include "tests/plugin/PluginLibrary.h"
 #include "tests/plugin/StandInCockpit.h"
 
@@ -17,14 +19,7 @@ protected:
     }
 
     // Configures the model and starts it (hot: rotors at nominal speed).
-    void ConfigureAndStart(bool hot = false) const {
-        configure("");
-        if (hot) {
-            hotStart();
-        } else {
-            coldStart();
-        }
-    }
+    void ConfigureAndStart(bool hot = false) const { host.ConfigureAndStart(hot); }
 
     // One host frame of dt seconds in sea-level air, level and at rest,
     // 500 m above the surface.
@@ -45,6 +40,7 @@ protected:
 
     StandInCockpit cockpit;
     PluginLibrary plugin;
+    HostFrame host{plugin};
     decltype(&ed_fm_configure) configure = TARVOK_EXPORT(plugin, ed_fm_configure);
     decltype(&ed_fm_cold_start) coldStart = TARVOK_EXPORT(plugin, ed_fm_cold_start);
     decltype(&ed_fm_hot_start) hotStart = TARVOK_EXPORT(plugin, ed_fm_hot_start);
