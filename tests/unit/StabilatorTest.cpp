@@ -203,12 +203,13 @@ TEST_F(StabilatorTest, AnUpdateBeforeAnyStartIsManualAndWritesNothing) {
     EXPECT_EQ(Read("CAP_STABILATOR"), 0.25);
 }
 
-// A frame time that is no number counts as none: nothing moves by it and
-// later frames stay numbers.
-TEST_F(StabilatorTest, AFrameTimeThatIsNoNumberMovesNothing) {
+// A frame time that is no number, or a negative one, counts as none: nothing
+// moves by it and later frames stay numbers.
+TEST_F(StabilatorTest, AFrameTimeThatIsNoNumberOrNegativeMovesNothing) {
     stabilator.HotStart();
     Write("AFCS_STABAUTO", 1.0);
-    for (double dt : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    for (double dt :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), -0.5}) {
         stabilator.UpdateSchedule(0, 0, 0, 0.5);
         stabilator.Update(dt, true);
         EXPECT_EQ(stabilator.lastDt, 0.0) << dt;
