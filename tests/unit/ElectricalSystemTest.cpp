@@ -15,12 +15,8 @@ namespace {
 
 class ElectricalSystemTest : public ::testing::Test {
 protected:
-    double Read(const char* name) const {
-        return system.api.GetParameterNumber(system.api.GetParameterHandle(name));
-    }
-    void Write(const char* name, double value) const {
-        system.api.SetParameterNumber(system.api.GetParameterHandle(name), value);
-    }
+    double Read(const char* name) const { return system.api.ReadNumber(name); }
+    void Write(const char* name, double value) const { system.api.WriteNumber(name, value); }
 
     ElectricalSystem system;
 };

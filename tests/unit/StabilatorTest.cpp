@@ -18,12 +18,8 @@ constexpr double kKnot = 1.0 / 1.94384;
 
 class StabilatorTest : public ::testing::Test {
 protected:
-    double Read(const char* name) const {
-        return stabilator.api.GetParameterNumber(stabilator.api.GetParameterHandle(name));
-    }
-    void Write(const char* name, double value) const {
-        stabilator.api.SetParameterNumber(stabilator.api.GetParameterHandle(name), value);
-    }
+    double Read(const char* name) const { return stabilator.api.ReadNumber(name); }
+    void Write(const char* name, double value) const { stabilator.api.WriteNumber(name, value); }
     // Commanded incidence in degrees.
     double CommandedDegrees() const { return (stabilator.commandedPosition + 1) * 20 - 5; }
 
