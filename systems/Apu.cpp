@@ -1,7 +1,5 @@
 #include "systems/Apu.h"
 
-#include <cmath>
-
 #include "core/MathUtil.h"
 #include "systems/SystemHelpers.h"
 
@@ -18,7 +16,7 @@ void Apu::Update(double dt, bool powered) {
     // A frame time that is no finite number advances nothing (a speed that is
     // no number would never spool again); nor does a negative one, which
     // would spool the wrong way.
-    if (!std::isfinite(dt) || dt < 0.0) {
+    if (!IsUsableFrameTime(dt)) {
         return;
     }
     void* const start = api.GetParameterHandle("SND_INST_APU_START");

@@ -1,6 +1,6 @@
 #include "systems/ElectricalSystem.h"
 
-#include <cmath>
+#include "systems/SystemHelpers.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ void ElectricalSystem::Update(double dt, double rotorSpeedFraction, double apuSp
     // A frame time that is no number would leave the battery voltage NaN for
     // good, and a negative one would charge a draining battery; such a frame
     // passes no time for the battery.
-    const double step = std::isfinite(dt) && dt >= 0.0 ? dt : 0.0;
+    const double step = UsableFrameTimeOrZero(dt);
 
     externalPowerOn = externalPowerSwitch && api.GetParameterNumber(externalPowerHandle) > 0;
 

@@ -117,7 +117,7 @@ void Engine::Update(double dt, bool powered, double oatC, double altitudeFt, dou
     // A frame time that is no finite number advances nothing: every rate
     // would turn it into a speed or temperature that is no number for good.
     // Nor does a negative one, which would run every rate backwards.
-    if (!std::isfinite(dt) || dt < 0.0) {
+    if (!IsUsableFrameTime(dt)) {
         return;
     }
     // Fuel at the engine: engine 1 feeds from the left main tank, engine 2

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "systems/SystemHelpers.h"
+
 namespace {
 
 // Pounds per litre of fuel on the gauges (0.79 kg/L × 2.20462 lb/kg).
@@ -98,9 +100,7 @@ void FuelSystem::TransferFrom(FuelTank& tank, double step) {
 
 void FuelSystem::Update(double dt, double torque1, double torque2) {
     // A frame time that is no finite, non-negative number moves no fuel.
-    if (!(dt >= 0.0) || !std::isfinite(dt)) {
-        dt = 0.0;
-    }
+    dt = UsableFrameTimeOrZero(dt);
 
     fuelAvailable1 = mainLeft.quantity > 0.0 || unlimitedFuel;
     fuelAvailable2 = mainRight.quantity > 0.0 || unlimitedFuel;

@@ -45,9 +45,7 @@ void NetworkLink::Start() {
     if (lastError != 0) {
         std::printf("ioctlsocket failed with error: %ld \n", static_cast<long>(lastError));
         SetStatus("SOCKET FAIL");
-        CloseSocket(listenSocket);
-        listenSocket = kInvalidSocket;
-        SocketCleanup();
+        ReleaseListenSocket();
         return;
     }
 
@@ -55,9 +53,7 @@ void NetworkLink::Start() {
         lastError = SocketLastError();
         SetStatus("BIND FAIL");
         std::printf("Failed to Bind Socket, Error %i \n", lastError);
-        CloseSocket(listenSocket);
-        listenSocket = kInvalidSocket;
-        SocketCleanup();
+        ReleaseListenSocket();
         return;
     }
 
@@ -70,9 +66,7 @@ void NetworkLink::Start() {
         lastError = SocketLastError();
         SetStatus("LISTEN ERROR");
         std::printf("Failed to Listen, Error %i \n", lastError);
-        CloseSocket(listenSocket);
-        listenSocket = kInvalidSocket;
-        SocketCleanup();
+        ReleaseListenSocket();
         state = 0;
         return;
     }
@@ -195,9 +189,13 @@ void NetworkLink::Close() {
     CloseSocket(clientSocket);
     clientSocket = kInvalidSocket;
     std::printf("Client Disconnected! \n");
+    ReleaseListenSocket();
+    state = 0;
+    ResetPending();
+}
+
+void NetworkLink::ReleaseListenSocket() {
     CloseSocket(listenSocket);
     listenSocket = kInvalidSocket;
     SocketCleanup();
-    state = 0;
-    ResetPending();
 }

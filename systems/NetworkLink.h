@@ -66,6 +66,9 @@ private:
     void SetStatus(const char* text) const;
     void AcceptAttempt();
     void ReceiveStep();
+    // Closes the listening socket and releases the socket layer: a failed
+    // start after the socket was made, and Close.
+    void ReleaseListenSocket();
     // The client has left: closes its socket and waits for the next one.
     void DropClient();
     // Appends bytes of the record being assembled, keeping only its first

@@ -34,6 +34,27 @@ bool SanitizeAxisValue(float& value) {
     return true;
 }
 
+// One trim hat step, limited on the side it moves toward only. A NaN step is
+// dropped; an infinite one runs the trim to that side's stop, so the trim
+// never leaves the finite range.
+void StepTrimUp(double& trim, float step) {
+    if (!std::isnan(step)) {
+        trim += step;
+        if (trim > 1.0 || std::isinf(trim)) {
+            trim = trim > 0.0 ? 1.0 : -1.0;
+        }
+    }
+}
+
+void StepTrimDown(double& trim, float step) {
+    if (!std::isnan(step)) {
+        trim -= step;
+        if (trim < -1.0 || std::isinf(trim)) {
+            trim = trim < 0.0 ? -1.0 : 1.0;
+        }
+    }
+}
+
 // Trim types come in as doubles and are truncated toward zero. A value with
 // no int32 counterpart (NaN, infinite, out of range) selects no trim action.
 int32_t TrimTypeFrom(double value) {
@@ -96,40 +117,18 @@ void PilotControls::HandleCommand(int32_t command, float value) {
     case 3112:
         keyFlags[KeyPedalDown] = (value == 1.0f);
         break;
-    // Trim hat steps. Each is limited on the side it moves toward only.
-    // A NaN step is dropped; an infinite one runs the trim to that side's
-    // stop, so the trim never leaves the finite range.
+    // Trim hat steps.
     case 4017:
-        if (!std::isnan(value)) {
-            pitchTrim += value;
-            if (pitchTrim > 1.0 || std::isinf(pitchTrim)) {
-                pitchTrim = pitchTrim > 0.0 ? 1.0 : -1.0;
-            }
-        }
+        StepTrimUp(pitchTrim, value);
         break;
     case 4018:
-        if (!std::isnan(value)) {
-            pitchTrim -= value;
-            if (pitchTrim < -1.0 || std::isinf(pitchTrim)) {
-                pitchTrim = pitchTrim < 0.0 ? -1.0 : 1.0;
-            }
-        }
+        StepTrimDown(pitchTrim, value);
         break;
     case 4019:
-        if (!std::isnan(value)) {
-            rollTrim -= value;
-            if (rollTrim < -1.0 || std::isinf(rollTrim)) {
-                rollTrim = rollTrim < 0.0 ? -1.0 : 1.0;
-            }
-        }
+        StepTrimDown(rollTrim, value);
         break;
     case 4020:
-        if (!std::isnan(value)) {
-            rollTrim += value;
-            if (rollTrim > 1.0 || std::isinf(rollTrim)) {
-                rollTrim = rollTrim > 0.0 ? 1.0 : -1.0;
-            }
-        }
+        StepTrimUp(rollTrim, value);
         break;
     case 4025:
         trimButtonHeld = true;

@@ -1,6 +1,7 @@
 #include "systems/Stabilator.h"
 
 #include "core/MathUtil.h"
+#include "systems/SystemHelpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,7 +65,7 @@ void Stabilator::Update(double dt, bool powered) {
     // A frame time that is no number would carry into every later schedule,
     // actuator step and slew, and a negative one would run them backwards
     // (the actuator away from its command); either is kept as no time at all.
-    lastDt = std::isfinite(dt) && dt >= 0.0 ? dt : 0.0;
+    lastDt = UsableFrameTimeOrZero(dt);
     // Unbound before the first start: manual mode, no read through a null
     // handle.
     autoMode = stabAutoHandle != nullptr && api.GetParameterNumber(stabAutoHandle) > 0;

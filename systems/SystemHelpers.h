@@ -1,8 +1,22 @@
 #pragma once
 
+#include <cmath>
+
 #include "core/CockpitApiTable.h"
 
-// Small helpers shared by the engines, the APU and the transmission.
+// Small helpers shared by the aircraft systems.
+
+// A frame time a system advances by: a finite number of 0 or more. One that
+// is no number would carry into the system's state for good, and a negative
+// one would run every rate backwards.
+inline bool IsUsableFrameTime(double dt) {
+    return std::isfinite(dt) && dt >= 0.0;
+}
+
+// The frame time, or 0 (no time at all) where it is not usable.
+inline double UsableFrameTimeOrZero(double dt) {
+    return IsUsableFrameTime(dt) ? dt : 0.0;
+}
 
 // Rate-limited approach in double precision: above the target the value
 // decreases by min(value − target, step), below it increases by

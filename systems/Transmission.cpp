@@ -1,7 +1,6 @@
 #include "systems/Transmission.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/MathUtil.h"
 #include "helicopter/HelicopterModel.h"
@@ -45,7 +44,7 @@ void Transmission::Update(double dt, double oatC, double np1, double np2, bool l
                           double lever2) {
     // A frame time that is no finite number, or a negative one, advances
     // nothing.
-    if (!std::isfinite(dt) || dt < 0.0) {
+    if (!IsUsableFrameTime(dt)) {
         return;
     }
     engineRunning = lit1 || lit2;

@@ -12,9 +12,7 @@ namespace {
 
 class AfcsTest : public ::testing::Test {
 protected:
-    void Write(const char* name, double value) const {
-        afcs.api.SetParameterNumber(afcs.api.GetParameterHandle(name), value);
-    }
+    void Write(const char* name, double value) const { afcs.api.WriteNumber(name, value); }
     void Switches(double boost, double sas1, double sas2, double trim, double fps) const {
         Write("AFCS_BOOST", boost);
         Write("AFCS_SAS1", sas1);

@@ -47,7 +47,7 @@ TEST(Apu, SpoolsUpWithSwitchAndPowerAndLightsItsCautionAbove85) {
     EXPECT_EQ(apu.GetRpmFraction(), 1.0);
 
     // At full speed the start trigger is left as it is.
-    cockpitApi.SetParameterNumber(cockpitApi.GetParameterHandle("SND_INST_APU_START"), 0.0);
+    WriteCockpitNumber("SND_INST_APU_START", 0.0);
     apu.Update(kDt, true);
     EXPECT_EQ(Param("SND_INST_APU_START"), 0.0);
     EXPECT_EQ(Param("SND_CONT_APU"), 1.0);
@@ -68,7 +68,7 @@ TEST(Apu, SwitchOffOrPowerLossSpoolsItDownAndPowerBackSpoolsItUpAgain) {
         } else {
             powered = false;
         }
-        cockpitApi.SetParameterNumber(cockpitApi.GetParameterHandle("SND_INST_APU_START"), 1.0);
+        WriteCockpitNumber("SND_INST_APU_START", 1.0);
         apu.Update(kDt, powered);
         EXPECT_EQ(Param("SND_INST_APU_START"), 0.0);
         EXPECT_EQ(Param("SND_CONT_APU"), 0.0);
@@ -82,11 +82,11 @@ TEST(Apu, SwitchOffOrPowerLossSpoolsItDownAndPowerBackSpoolsItUpAgain) {
         EXPECT_NEAR(stopped, 1000, 1);
 
         // Stopped and switched off or unpowered: no trigger is touched.
-        cockpitApi.SetParameterNumber(cockpitApi.GetParameterHandle("SND_INST_APU_SHUTOFF"), 0.5);
+        WriteCockpitNumber("SND_INST_APU_SHUTOFF", 0.5);
         apu.Update(kDt, powered);
         EXPECT_EQ(Param("SND_INST_APU_SHUTOFF"), 0.5);
         EXPECT_EQ(apu.rpm, 0.0);
-        cockpitApi.SetParameterNumber(cockpitApi.GetParameterHandle("SND_INST_APU_SHUTOFF"), 0.0);
+        WriteCockpitNumber("SND_INST_APU_SHUTOFF", 0.0);
     }
 }
 

@@ -15,12 +15,8 @@ namespace {
 
 class ElectricalSystemTest : public ::testing::Test {
 protected:
-    double Read(const char* name) const {
-        return system.api.GetParameterNumber(system.api.GetParameterHandle(name));
-    }
-    void Write(const char* name, double value) const {
-        system.api.SetParameterNumber(system.api.GetParameterHandle(name), value);
-    }
+    double Read(const char* name) const { return system.api.ReadNumber(name); }
+    void Write(const char* name, double value) const { system.api.WriteNumber(name, value); }
 
     ElectricalSystem system;
 };
@@ -250,13 +246,14 @@ TEST_F(ElectricalSystemTest, SwitchesTakeValuesAboveZeroAsOn) {
     }
 }
 
-// A frame time that is no number passes no time for the battery, so its
-// voltage stays a number; the buses are still computed and published.
-TEST_F(ElectricalSystemTest, AFrameTimeThatIsNoNumberLeavesTheBatteryAlone) {
+// A frame time that is no number, or a negative one, passes no time for the
+// battery, so its voltage stays a number and a switched-on battery never
+// charges by draining backwards; the buses are still computed and published.
+TEST_F(ElectricalSystemTest, AFrameTimeThatIsNoNumberOrNegativeLeavesTheBatteryAlone) {
     system.HotStart();
     system.batteryCharge = 20.0;
     for (double dt : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                      -std::numeric_limits<double>::infinity()}) {
+                      -std::numeric_limits<double>::infinity(), -0.5}) {
         system.Update(dt, 1.0, 0.0, false);
         EXPECT_EQ(system.batteryCharge, 20.0) << dt;
         EXPECT_EQ(Read("BATTERY_CHARGE"), 20.0) << dt;

@@ -105,7 +105,7 @@ TEST_F(EngineStart, StarterCranksTo27PercentAndMotorsThereWithTheLeverOff) {
     EXPECT_FALSE(engine.combustion);
     EXPECT_EQ(Param("MCP_1ENGOUT"), 1.0);
     // Engine 1 writes only its own lights.
-    cockpitApi.SetParameterNumber(cockpitApi.GetParameterHandle("CAP_2ENGSTARTER"), 0.5);
+    WriteCockpitNumber("CAP_2ENGSTARTER", 0.5);
     Step(engine, in, 1);
     EXPECT_EQ(Param("CAP_2ENGSTARTER"), 0.5);
 }
@@ -405,7 +405,7 @@ TEST(Engine, OverTemperatureDamageLightsTheFireLightAndADipResetsTheTimers) {
 
     // The damage survives a start, and the light comes on again in the
     // first update after it.
-    cockpitApi.SetParameterNumber(cockpitApi.GetParameterHandle("MCP_FIRE"), 0.0);
+    WriteCockpitNumber("MCP_FIRE", 0.0);
     engine.ColdStart();
     EXPECT_EQ(engine.fireLatched, 0);
     engine.UpdateTgt(dt, 15.0);
@@ -470,7 +470,7 @@ TEST(Engine, TorqueRisesAtHalfTheRateItFalls) {
 namespace {
 
 void SetParam(const char* name, double value) {
-    cockpitApi.SetParameterNumber(cockpitApi.GetParameterHandle(name), value);
+    WriteCockpitNumber(name, value);
 }
 
 } // namespace

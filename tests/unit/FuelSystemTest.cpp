@@ -20,7 +20,7 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
 double Gauge(const FuelSystem& fuel, const char* name) {
-    return fuel.api.GetParameterNumber(fuel.api.GetParameterHandle(name));
+    return fuel.api.ReadNumber(name);
 }
 
 // The flow law written out: pounds per hour, converted to litres per hour.

@@ -52,9 +52,7 @@ TEST(PowerRequiredChart, CorrectionFactors) {
 
 TEST(PowerRequiredChart, DebugForceFromTheMainRotorThrust) {
     PowerRequiredChart chart;
-    const auto forceZ = [&chart] {
-        return chart.api.GetParameterNumber(chart.api.GetParameterHandle("DEBUG_FORCEZ"));
-    };
+    const auto forceZ = [&chart] { return chart.api.ReadNumber("DEBUG_FORCEZ"); };
     chart.Evaluate(0.0, 0.0, 0.0);
     EXPECT_DOUBLE_EQ(forceZ(), -2940.0);
     chart.Evaluate(0.0, 0.0, 50000.0);
@@ -70,5 +68,5 @@ TEST(PowerRequiredChart, InputsThatAreNoNumberKeepTheLastFactorsAndDebugValue) {
     chart.Evaluate(1e200, nan, inf); // a finite roll rate whose factor overflows
     EXPECT_DOUBLE_EQ(chart.rollRateFactor, 0.98);
     EXPECT_DOUBLE_EQ(chart.pedalFactor, 0.8);
-    EXPECT_DOUBLE_EQ(chart.api.GetParameterNumber(chart.api.GetParameterHandle("DEBUG_FORCEZ")), -2940.0);
+    EXPECT_DOUBLE_EQ(chart.api.ReadNumber("DEBUG_FORCEZ"), -2940.0);
 }

@@ -311,9 +311,10 @@ TEST(PowerTrainChain, AColdStartSpinsTheEnginesUpAndTheRotorFollows) {
     EXPECT_EQ(ReadCockpitNumber("MCP_2ENGOUT"), 0.0);
 }
 
-// A frame time that is no finite number leaves the APU, the engines and the
-// transmission as they were, and the next proper frame goes on from there.
-TEST(PowerTrainChain, AFrameTimeThatIsNoNumberAdvancesNothing) {
+// A frame time that is no finite number, or a negative one, leaves the APU,
+// the engines and the transmission as they were, and the next proper frame
+// goes on from there.
+TEST(PowerTrainChain, AFrameTimeThatIsNoNumberOrNegativeAdvancesNothing) {
     Apu apuUnit;
     Engine engine;
     Transmission drive;
@@ -325,7 +326,7 @@ TEST(PowerTrainChain, AFrameTimeThatIsNoNumberAdvancesNothing) {
     apuUnit.rpm = 50.0;
 
     for (const double dt : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                            -std::numeric_limits<double>::infinity()}) {
+                            -std::numeric_limits<double>::infinity(), -0.5}) {
         apuUnit.Update(dt, true);
         engine.Update(dt, true, 15.0, 0.0, 0.5, 40.0, true, true, 0.0);
         drive.Update(dt, 15.0, 0.0, 0.0, false, false, 0.0, 0.0);

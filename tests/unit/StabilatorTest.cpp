@@ -18,12 +18,8 @@ constexpr double kKnot = 1.0 / 1.94384;
 
 class StabilatorTest : public ::testing::Test {
 protected:
-    double Read(const char* name) const {
-        return stabilator.api.GetParameterNumber(stabilator.api.GetParameterHandle(name));
-    }
-    void Write(const char* name, double value) const {
-        stabilator.api.SetParameterNumber(stabilator.api.GetParameterHandle(name), value);
-    }
+    double Read(const char* name) const { return stabilator.api.ReadNumber(name); }
+    void Write(const char* name, double value) const { stabilator.api.WriteNumber(name, value); }
     // Commanded incidence in degrees.
     double CommandedDegrees() const { return (stabilator.commandedPosition + 1) * 20 - 5; }
 
@@ -203,12 +199,13 @@ TEST_F(StabilatorTest, AnUpdateBeforeAnyStartIsManualAndWritesNothing) {
     EXPECT_EQ(Read("CAP_STABILATOR"), 0.25);
 }
 
-// A frame time that is no number counts as none: nothing moves by it and
-// later frames stay numbers.
-TEST_F(StabilatorTest, AFrameTimeThatIsNoNumberMovesNothing) {
+// A frame time that is no number, or a negative one, counts as none: nothing
+// moves by it and later frames stay numbers.
+TEST_F(StabilatorTest, AFrameTimeThatIsNoNumberOrNegativeMovesNothing) {
     stabilator.HotStart();
     Write("AFCS_STABAUTO", 1.0);
-    for (double dt : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    for (double dt :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), -0.5}) {
         stabilator.UpdateSchedule(0, 0, 0, 0.5);
         stabilator.Update(dt, true);
         EXPECT_EQ(stabilator.lastDt, 0.0) << dt;
