@@ -184,9 +184,10 @@ void HelicopterModel::Simulate(float dt) {
         return;
     }
 
-    // The first frame after Configure only initialises the fuselage.
+    // The first frame after Configure only initialises the fuselage, with its
+    // force multiplier back at the aircraft's 16,400 lb.
     if (!initialized) {
-        fuselage.forceScale = kFuselageForceScale;
+        fuselage.forceScale = Fuselage::kDefaultForceScale;
         fuselage.Init();
         initialized = true;
         return;

@@ -40,8 +40,6 @@ public:
     static constexpr int kFirstMainBladeCell = 64;
     // Damage cell of the tail rotor.
     static constexpr int kTailRotorCell = 136;
-    // Force multiplier of the fuselage sums: 16,400 lb in kilograms.
-    static constexpr double kFuselageForceScale = 7438.9149;
 
     // The one model, created on the first call and never freed.
     static HelicopterModel* GetInstance();
