@@ -105,7 +105,7 @@ void HelicopterModel::ConfigureTailRotor() {
     tailRotor.Initialize();
 }
 
-void HelicopterModel::ConfigureStabilatorHalf(Velmar::Wing& half, bool left) {
+void HelicopterModel::ApplyStabilatorGeometry(Velmar::Wing& half, bool left) {
     if (left) {
         half.leftSide = true;
     }
@@ -113,6 +113,10 @@ void HelicopterModel::ConfigureStabilatorHalf(Velmar::Wing& half, bool left) {
     half.tipChord = stabTipChord;
     half.rootPosition = Vec3(stabPosX, stabPosY, stabPosZ);
     half.SetLength(stabLength);
+}
+
+void HelicopterModel::ConfigureStabilatorHalf(Velmar::Wing& half, bool left) {
+    ApplyStabilatorGeometry(half, left);
     half.CreateSegments();
 }
 
@@ -165,14 +169,8 @@ void HelicopterModel::UpdateIntegrityFactors() {
 }
 
 void HelicopterModel::PrepareStabilatorHalf(Velmar::Wing& half, bool left, const Vec3& downwash) {
-    if (left) {
-        half.leftSide = true;
-    }
-    half.rootChord = stabRootChord;
-    half.tipChord = stabTipChord;
-    half.rootPosition = Vec3(stabPosX, stabPosY, stabPosZ);
+    ApplyStabilatorGeometry(half, left);
     half.SetDownwash(downwash);
-    half.SetLength(stabLength);
     half.liftModifier = stabilatorLiftModifier;
     half.dragModifier = stabilatorLiftModifier;
 }

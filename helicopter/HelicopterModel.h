@@ -113,6 +113,9 @@ private:
     void ConfigureMainRotor();
     void ConfigureTailRotor();
     void ConfigureStabilatorHalf(Velmar::Wing& half, bool left);
+    // Side, chords, root position and span of a stabilator half from the
+    // settings; at configure and every frame.
+    void ApplyStabilatorGeometry(Velmar::Wing& half, bool left);
     // Stabilator geometry, downwash and modifiers, set every frame.
     void PrepareStabilatorHalf(Velmar::Wing& half, bool left, const Vec3& downwash);
     // Health of a damage cell for the integrity factors, 0..1: a host value
