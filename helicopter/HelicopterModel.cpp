@@ -41,7 +41,6 @@ HelicopterModel* HelicopterModel::GetInstance() {
 HelicopterModel::HelicopterModel() = default;
 
 void HelicopterModel::Configure() {
-    damageCells.clear();
     damageCells.assign(kDamageCellCount, 1.0f);
 
     flightState = FlightState::GetInstance();
