@@ -41,7 +41,6 @@ HelicopterModel* HelicopterModel::GetInstance() {
 HelicopterModel::HelicopterModel() = default;
 
 void HelicopterModel::Configure() {
-    damageCells.clear();
     damageCells.assign(kDamageCellCount, 1.0f);
 
     flightState = FlightState::GetInstance();
@@ -105,7 +104,7 @@ void HelicopterModel::ConfigureTailRotor() {
     tailRotor.Initialize();
 }
 
-void HelicopterModel::ConfigureStabilatorHalf(Velmar::Wing& half, bool left) {
+void HelicopterModel::ApplyStabilatorGeometry(Velmar::Wing& half, bool left) {
     if (left) {
         half.leftSide = true;
     }
@@ -113,6 +112,10 @@ void HelicopterModel::ConfigureStabilatorHalf(Velmar::Wing& half, bool left) {
     half.tipChord = stabTipChord;
     half.rootPosition = Vec3(stabPosX, stabPosY, stabPosZ);
     half.SetLength(stabLength);
+}
+
+void HelicopterModel::ConfigureStabilatorHalf(Velmar::Wing& half, bool left) {
+    ApplyStabilatorGeometry(half, left);
     half.CreateSegments();
 }
 
@@ -165,14 +168,8 @@ void HelicopterModel::UpdateIntegrityFactors() {
 }
 
 void HelicopterModel::PrepareStabilatorHalf(Velmar::Wing& half, bool left, const Vec3& downwash) {
-    if (left) {
-        half.leftSide = true;
-    }
-    half.rootChord = stabRootChord;
-    half.tipChord = stabTipChord;
-    half.rootPosition = Vec3(stabPosX, stabPosY, stabPosZ);
+    ApplyStabilatorGeometry(half, left);
     half.SetDownwash(downwash);
-    half.SetLength(stabLength);
     half.liftModifier = stabilatorLiftModifier;
     half.dragModifier = stabilatorLiftModifier;
 }
@@ -184,9 +181,10 @@ void HelicopterModel::Simulate(float dt) {
         return;
     }
 
-    // The first frame after Configure only initialises the fuselage.
+    // The first frame after Configure only initialises the fuselage, with its
+    // force multiplier back at the aircraft's 16,400 lb.
     if (!initialized) {
-        fuselage.forceScale = kFuselageForceScale;
+        fuselage.forceScale = Fuselage::kDefaultForceScale;
         fuselage.Init();
         initialized = true;
         return;

@@ -40,8 +40,6 @@ public:
     static constexpr int kFirstMainBladeCell = 64;
     // Damage cell of the tail rotor.
     static constexpr int kTailRotorCell = 136;
-    // Force multiplier of the fuselage sums: 16,400 lb in kilograms.
-    static constexpr double kFuselageForceScale = 7438.9149;
 
     // The one model, created on the first call and never freed.
     static HelicopterModel* GetInstance();
@@ -115,6 +113,9 @@ private:
     void ConfigureMainRotor();
     void ConfigureTailRotor();
     void ConfigureStabilatorHalf(Velmar::Wing& half, bool left);
+    // Side, chords, root position and span of a stabilator half from the
+    // settings; at configure and every frame.
+    void ApplyStabilatorGeometry(Velmar::Wing& half, bool left);
     // Stabilator geometry, downwash and modifiers, set every frame.
     void PrepareStabilatorHalf(Velmar::Wing& half, bool left, const Vec3& downwash);
     // Health of a damage cell for the integrity factors, 0..1: a host value

@@ -19,6 +19,19 @@ const char* const kBladeNames[Velmar::Rotor::kBladePlaces] = {"Right Blade (0)",
 double KeepIfNumber(double term) {
     return std::isnan(term) ? 0.0 : term;
 }
+
+// Authority of the engaged SAS channels on one cyclic axis, degrees: each
+// engaged channel brings half of the axis strength.
+float SasLimit(bool sas1, bool sas2, float strength) {
+    float limit = 0.0f;
+    if (sas1) {
+        limit += strength / 2.0;
+    }
+    if (sas2) {
+        limit += strength / 2.0;
+    }
+    return limit;
+}
 } // namespace
 
 Tarvok_MainRotor::Tarvok_MainRotor() = default;
@@ -51,14 +64,7 @@ double Tarvok_MainRotor::GetLongitudinalCyclicPitch(double /*bladePitch*/, doubl
         flightState = FlightState::GetInstance();
     }
     if (sas1Enabled || sas2Enabled) {
-        // Each engaged channel brings half the authority.
-        float limit = 0.0f;
-        if (sas1Enabled) {
-            limit += pitchSasStrngth / 2.0;
-        }
-        if (sas2Enabled) {
-            limit += pitchSasStrngth / 2.0;
-        }
+        float limit = SasLimit(sas1Enabled, sas2Enabled, pitchSasStrngth);
         double error = flightState->body.pitch;
         // Stick-position term: largest at lon = -1, zero at lon = +1; a longer
         // rotor step weakens it.
@@ -82,13 +88,7 @@ double Tarvok_MainRotor::GetLateralCyclicPitch(double /*bladePitch*/, double bla
         flightState = FlightState::GetInstance();
     }
     if (sas1Enabled || sas2Enabled) {
-        float limit = 0.0f;
-        if (sas1Enabled) {
-            limit += rollSasStrength / 2.0;
-        }
-        if (sas2Enabled) {
-            limit += rollSasStrength / 2.0;
-        }
+        float limit = SasLimit(sas1Enabled, sas2Enabled, rollSasStrength);
         double error = flightState->body.roll;
         if (fpsEnabled) {
             limit *= fpsRollLimitsMult;

@@ -296,16 +296,14 @@ bool ed_fm_change_mass(double* deltaMass, double* deltaPosX, double* deltaPosY, 
     return true;
 }
 
-// Fuel amounts from the host that are no finite number change nothing, not
-// the tanks and not the mass handed back. The host's amounts, internal and
-// external, go to the tanks as they are given (one unit weighing one
-// kilogram); what the tanks took is taken off the mass to remove, so the
-// mass handed over grows by it and by nothing the tanks could not hold.
+// The host's amounts, internal and external, go to the tanks as they are
+// given (one unit weighing one kilogram); what the tanks took is taken off the
+// mass to remove, so the mass handed over grows by it and by nothing the tanks
+// could not hold. An amount that is no finite number is refused by the fuel
+// system itself, which then reports nothing taken: neither the tanks nor the
+// mass handed back change.
 
 void ed_fm_set_internal_fuel(double amount) {
-    if (!std::isfinite(amount)) {
-        return;
-    }
     massProperties.AddFuelLoaded(fuelSystem.SetInternalFuel(amount));
 }
 
@@ -314,9 +312,6 @@ double ed_fm_get_internal_fuel() {
 }
 
 void ed_fm_set_external_fuel(int station, double amount) {
-    if (!std::isfinite(amount)) {
-        return;
-    }
     massProperties.AddFuelLoaded(fuelSystem.SetExternalFuel(station, amount));
 }
 
@@ -325,9 +320,6 @@ double ed_fm_get_external_fuel() {
 }
 
 void ed_fm_refueling_add_fuel(double amount) {
-    if (!std::isfinite(amount)) {
-        return;
-    }
     massProperties.AddFuelLoaded(fuelSystem.AddFuel(amount));
 }
 

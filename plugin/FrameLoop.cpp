@@ -50,11 +50,14 @@ extern "C" void ed_fm_simulate(double dt) {
     const double rollOutput = pilotControls.rollOutput;
     const double pedalOutput = pilotControls.pedalOutput;
 
-    // Cockpit inputs and outputs of the flight state.
+    // Cockpit inputs and outputs of the flight state. The outside air
+    // temperature in degrees Celsius is shown on the gauge and later handed to
+    // the engines and the transmission.
+    const double oat = KelvinToCelsius(state.temperature);
     WriteCockpitNumber("GROUNDSPEED_X", state.body.velocity.x);
     WriteCockpitNumber("GROUNDSPEED_Y", state.body.velocity.y);
     WriteCockpitNumber("GROUNDSPEED_Z", state.body.velocity.z);
-    WriteCockpitNumber("FAT_GAUGE", KelvinToCelsius(state.temperature));
+    WriteCockpitNumber("FAT_GAUGE", oat);
     const double wowLeft = ReadCockpitNumber("FM_WOW_LEFT");
     const double wowRight = ReadCockpitNumber("FM_WOW_RIGHT");
     const double wowTail = ReadCockpitNumber("FM_WOW_TAIL");
@@ -80,7 +83,6 @@ extern "C" void ed_fm_simulate(double dt) {
     // Torque demand per engine, percent, with the correction factors of the
     // previous frame; then the factors for the next one, from the roll rate,
     // the pedals and the main rotor's thrust of the previous step.
-    const double oat = KelvinToCelsius(state.temperature);
     const double torqueRequired = powerRequiredChart.GetTorqueRequired(collective, transmission.rotorSpeed);
     powerRequiredChart.Evaluate(state.body.omega.x * radToDeg, pedalOutput, model.mainRotor.totalThrust);
 
