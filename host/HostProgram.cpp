@@ -231,10 +231,8 @@ FrameResult Frame(const Plugin& plugin, double dt, double mass, EdDrawArgument* 
     plugin.addLocalForce(&force[0], &force[1], &force[2], &force[3], &force[4], &force[5]);
     plugin.addLocalMoment(&moment[0], &moment[1], &moment[2]);
     double c[6] = {};
-    bool any = false;
     while (result.components < 1000 && plugin.addForceComponent(&c[0], &c[1], &c[2], &c[3], &c[4], &c[5])) {
         ++result.components;
-        any = true;
         const double dx = c[3] - kTailHubX;
         const double dy = c[4] - kTailHubY;
         const double dz = c[5] - kTailHubZ;
@@ -251,9 +249,6 @@ FrameResult Frame(const Plugin& plugin, double dt, double mass, EdDrawArgument* 
     for (int i = 0; i < 3; ++i) {
         result.totalForce[i] = force[i];
         result.totalMoment[i] = moment[i];
-    }
-    if (!any) {
-        result.thrust[0] = result.thrust[1] = result.thrust[2] = 0.0;
     }
     double massChange[7] = {};
     plugin.changeMass(&massChange[0], &massChange[1], &massChange[2], &massChange[3], &massChange[4],
@@ -303,7 +298,8 @@ float CollectiveCommand(double collective) {
 int main(int argc, char** argv) {
     report = stdout;
     const char* pluginLog = kNullDevice;
-    std::string pluginPath = ProgramDirectory() + kPathSeparator + kPluginFileName;
+    const std::string programDirectory = ProgramDirectory();
+    std::string pluginPath = programDirectory + kPathSeparator + kPluginFileName;
     double dt = 0.01;
     double mass = 7000.0;
     const char* usage = "usage: %s [--plugin PATH] [--dt SECONDS] [--mass KG] [--plugin-log FILE]\n";
@@ -346,7 +342,7 @@ int main(int argc, char** argv) {
     // A Windows host has its user-interface library loaded before any
     // plug-in; the plug-in finds it among the loaded modules. (On Linux the
     // plug-in's own link brings the stand-in in.)
-    const std::string uiLibrary = ProgramDirectory() + kPathSeparator + "ImGui.dll";
+    const std::string uiLibrary = programDirectory + kPathSeparator + "ImGui.dll";
     if (LoadLibraryByPath(uiLibrary) == nullptr) {
         std::fprintf(stderr, "tarvok_host: cannot load %s: %s\n", uiLibrary.c_str(), LibraryError().c_str());
         return 1;
@@ -366,7 +362,7 @@ int main(int argc, char** argv) {
     std::fprintf(report, "loaded %s\n", pluginPath.c_str());
 
     // The data install path of the aircraft, as the simulator hands it over.
-    plugin.setInstallPath(ProgramDirectory().c_str());
+    plugin.setInstallPath(programDirectory.c_str());
     plugin.configure("");
     plugin.missionStart();
 

@@ -33,5 +33,8 @@ public:
     static std::string PlatformFileName(const char* moduleName);
 
 private:
+    // The module's own export of that name, or null; the handle is not null.
+    void* FindExport(const char* name) const;
+
     void* handle = nullptr; // OS module handle; null when the module is not loaded
 };

@@ -1,7 +1,5 @@
 #include "platform/LoadedModule.h"
 
-#include "platform/DecoratedSymbolResolver.h"
-
 #include <dlfcn.h>
 
 std::string LoadedModule::PlatformFileName(const char* moduleName) {
@@ -32,18 +30,8 @@ LoadedModule::~LoadedModule() {
     }
 }
 
-void* LoadedModule::FindSymbol(const char* symbolName) const {
-    // Never ask dlsym with a null handle: that would search the whole process.
-    if (handle == nullptr || symbolName == nullptr) {
-        return nullptr;
-    }
-    void* address = dlsym(handle, symbolName);
-    if (address != nullptr) {
-        return address;
-    }
-    void* resolver = dlsym(handle, TARVOK_DECORATED_SYMBOL_RESOLVER);
-    if (resolver == nullptr) {
-        return nullptr;
-    }
-    return reinterpret_cast<DecoratedSymbolResolverFn>(resolver)(symbolName);
+void* LoadedModule::FindExport(const char* name) const {
+    // Never ask dlsym with a null handle: that would search the whole process
+    // (FindSymbol asks only with a module found).
+    return dlsym(handle, name);
 }

@@ -1,7 +1,5 @@
 #include "platform/LoadedModule.h"
 
-#include "platform/DecoratedSymbolResolver.h"
-
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
@@ -24,21 +22,6 @@ LoadedModule::LoadedModule(const char* moduleName) {
 
 LoadedModule::~LoadedModule() = default;
 
-void* LoadedModule::FindSymbol(const char* symbolName) const {
-    if (handle == nullptr || symbolName == nullptr) {
-        return nullptr;
-    }
-    HMODULE module = static_cast<HMODULE>(handle);
-    FARPROC address = GetProcAddress(module, symbolName);
-    if (address != nullptr) {
-        return reinterpret_cast<void*>(address);
-    }
-    // The host's own libraries export their decorated names directly and are
-    // answered above. Libraries built with GNU tools (the stand-ins) serve
-    // those names from one table through the same resolver as on POSIX.
-    FARPROC resolver = GetProcAddress(module, TARVOK_DECORATED_SYMBOL_RESOLVER);
-    if (resolver == nullptr) {
-        return nullptr;
-    }
-    return reinterpret_cast<DecoratedSymbolResolverFn>(reinterpret_cast<void*>(resolver))(symbolName);
+void* LoadedModule::FindExport(const char* name) const {
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle), name));
 }
