@@ -21,7 +21,9 @@ static void BM_BladePassTenSegments(benchmark::State& state) {
     blade.SetAirflow(Vec3(1.0, -0.5, 0.0));
     for (auto _ : state) {
         blade.ClearForceSamples();
-        benchmark::DoNotOptimize(blade.Calculate(0.02, true));
+        blade.CalculatePass(true);
+        benchmark::DoNotOptimize(blade.forceSamples.data());
+        benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_BladePassTenSegments);

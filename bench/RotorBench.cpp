@@ -1,5 +1,6 @@
-// One rotor force step (Simulate) of the main rotor and of the tail rotor at
-// nominal speed, in hover with settled inflow.
+// One rotor force step of the main rotor and of the tail rotor at nominal
+// speed, in hover with settled inflow, run in place (SimulateStep) as the
+// frame runs it.
 
 #include "core/FlightState.h"
 #include "rotor/Rotor.h"
@@ -8,21 +9,22 @@
 
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 namespace {
 
+// Four plain blades, one in each place.
+void CreatePlainBlades(Velmar::Rotor& rotor) {
+    rotor.blades.clear();
+    for (int i = 0; i < Velmar::Rotor::kBladePlaces; ++i) {
+        rotor.bladePlaces[i] = new Velmar::RotorBlade();
+        rotor.blades.push_back(rotor.bladePlaces[i]);
+    }
+}
+
 // A four-blade main rotor with fixed pitch laws: 12 degrees collective and a
-// sinusoidal cyclic of one degree.
+// cyclic of one degree up or down by the half of the disc.
 class BenchMainRotor : public Velmar::Rotor {
 public:
-    void CreateBlades() override {
-        blades.clear();
-        for (int i = 0; i < kBladePlaces; ++i) {
-            bladePlaces[i] = new Velmar::RotorBlade();
-            blades.push_back(bladePlaces[i]);
-        }
-    }
+    void CreateBlades() override { CreatePlainBlades(*this); }
     double GetLateralCyclicPitch(double, double azimuth) override { return azimuth < 180.0 ? 1.0 : -1.0; }
     double GetLongitudinalCyclicPitch(double, double azimuth) override {
         return (azimuth < 90.0 || azimuth >= 270.0) ? 1.0 : -1.0;
@@ -33,13 +35,7 @@ public:
 // A four-blade tail rotor with 4 degrees collective.
 class BenchTailRotor : public Velmar::TailRotor {
 public:
-    void CreateBlades() override {
-        blades.clear();
-        for (int i = 0; i < kBladePlaces; ++i) {
-            bladePlaces[i] = new Velmar::RotorBlade();
-            blades.push_back(bladePlaces[i]);
-        }
-    }
+    void CreateBlades() override { CreatePlainBlades(*this); }
     double GetCollectivePitch() override { return 4.0; }
 };
 
@@ -56,7 +52,19 @@ void PrepareFlightState() {
 void Settle(Velmar::Rotor& rotor) {
     for (int frame = 0; frame < 200; ++frame) {
         rotor.UpdateRotorSpeed();
-        rotor.Simulate(0.02, true);
+        rotor.SimulateStep(0.02);
+    }
+}
+
+// Settles the rotor, then times its force step.
+void TimeForceStep(benchmark::State& run, Velmar::Rotor& rotor) {
+    Settle(rotor);
+    rotor.UpdateRotorSpeed();
+    for (auto _ : run) {
+        rotor.ClearForcePoints();
+        rotor.SimulateStep(0.02);
+        benchmark::DoNotOptimize(rotor.forcePoints.data());
+        benchmark::ClobberMemory();
     }
 }
 
@@ -77,14 +85,7 @@ void BM_MainRotorSimulate(benchmark::State& run) {
     rotor.etlInflowModifier = 6.9f;
     rotor.Initialize();
     rotor.rpm = rotor.targetRpm = 258.0;
-    Settle(rotor);
-    rotor.UpdateRotorSpeed();
-    for (auto _ : run) {
-        rotor.ClearForcePoints();
-        std::vector<Velmar::ForcePoint> points = rotor.Simulate(0.02, true);
-        benchmark::DoNotOptimize(points.data());
-        benchmark::ClobberMemory();
-    }
+    TimeForceStep(run, rotor);
 }
 BENCHMARK(BM_MainRotorSimulate);
 
@@ -102,14 +103,7 @@ void BM_TailRotorSimulate(benchmark::State& run) {
     rotor.driven = true;
     rotor.Initialize();
     rotor.targetRpm = 3319.0;
-    Settle(rotor);
-    rotor.UpdateRotorSpeed();
-    for (auto _ : run) {
-        rotor.ClearForcePoints();
-        std::vector<Velmar::ForcePoint> points = rotor.Simulate(0.02, true);
-        benchmark::DoNotOptimize(points.data());
-        benchmark::ClobberMemory();
-    }
+    TimeForceStep(run, rotor);
 }
 BENCHMARK(BM_TailRotorSimulate);
 

@@ -17,6 +17,8 @@ public:
     static constexpr int kValueToNumberSlot = 31;
     // The slot that is never bound.
     static constexpr int kUnboundSlot = 9;
+    // The slot of the host's array of cockpit contexts (a data export).
+    static constexpr int kContextsSlot = 35;
 
     // The host module the table is bound from, as the host names it.
     static const char* const kModuleName;

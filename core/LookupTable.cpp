@@ -1,6 +1,5 @@
 #include "core/LookupTable.h"
 
-#include <cmath>
 #include <cstdlib>
 
 LookupTable::~LookupTable() {
@@ -69,26 +68,21 @@ void FindPair(const double* a, uint32_t size, double v, uint32_t& first, uint32_
 }
 
 // The same pair on an axis known to ascend over all its entries (repeats
-// allowed, no NaN): an ascending axis has only the bracket, so the search
-// for it bisects.
+// allowed, no NaN): FindBracket bisects such an axis and holds the ends the
+// same way; a coordinate that compares with nothing finds no bracket and
+// takes the first breakpoint.
 void FindPairOrdered(const double* a, uint32_t size, double v, uint32_t& first, uint32_t& second) {
-    if (std::isnan(v) || v < a[0]) {
-        first = second = 0;
-        return;
-    }
-    if (v > a[size - 1]) {
-        first = second = size - 1;
-        return;
-    }
     AxisOrder order;
     order.ascending = size;
     order.descending = 0;
     const Bracket b = FindBracket(a, static_cast<int>(size), v, order);
     if (b.exact != Bracket::kNone) {
         first = second = static_cast<uint32_t>(b.exact);
-    } else {
+    } else if (b.lo != Bracket::kNone) {
         first = static_cast<uint32_t>(b.lo);
         second = static_cast<uint32_t>(b.hi);
+    } else {
+        first = second = 0;
     }
 }
 } // namespace

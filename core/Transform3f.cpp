@@ -1,8 +1,5 @@
 #include "core/Transform3f.h"
 
-Transform3f::Transform3f(const float* record) : axes(), origin(), w(1.0f) {
-    for (int i = 0; i < 3; ++i) {
-        axes.rows[i].v.CopyFrom(record + 4 * i);
-    }
+Transform3f::Transform3f(const float* record) : axes(record), origin(), w(1.0f) {
     origin.CopyFrom(record + 12);
 }

@@ -8,9 +8,9 @@
 // the fourth its origin (in the parent's axes, metres) with a fourth float w.
 class Transform3f {
 public:
-    // Axes identity, origin (0, 0, 0), w 1; then the three axis rows and the
-    // origin row are copied from the 16-float record, three floats each. The
-    // record's fourth floats (and so its w) are not copied.
+    // The three axis rows and the origin row copied from the 16-float record,
+    // three floats each (the axes as Mat3f's record constructor takes them);
+    // w 1. The record's fourth floats (and so its w) are not copied.
     explicit Transform3f(const float* record);
 
     Mat3f axes;   // the frame's axes, one per row

@@ -212,6 +212,16 @@ void Rotor::SolveInflow() {
 void Rotor::UpdateBlades() {
     const std::vector<RotorBlade*>& list = blades;
     const double yawRate = flightState->body.omega.y;
+    // Every blade's air velocity turns by the same shaft tilts; their sines
+    // and cosines are taken once.
+    const Vec3 xAxis(1.0, 0.0, 0.0);
+    const Vec3 zAxis(0.0, 0.0, 1.0);
+    const double tiltXAngle = DegToRad(shaftTiltX);
+    const double tiltZAngle = DegToRad(shaftTiltZ);
+    const double sinTiltX = std::sin(tiltXAngle);
+    const double cosTiltX = std::cos(tiltXAngle);
+    const double sinTiltZ = std::sin(tiltZAngle);
+    const double cosTiltZ = std::cos(tiltZAngle);
     // bladeCount matches the list after UpdateRotorSpeed; a count that was
     // never refreshed must not spread the blades over an undefined angle.
     const double spreadCount =
@@ -232,8 +242,8 @@ void Rotor::UpdateBlades() {
         a.x = a.x * inflowModifierX;
         a.y = a.y * inflowModifierY;
         a.z = a.z * inflowModifierZ;
-        a.RotateX(DegToRad(shaftTiltX));
-        a.RotateZ(DegToRad(shaftTiltZ));
+        a.Rotate(xAxis, sinTiltX, cosTiltX);
+        a.Rotate(zAxis, sinTiltZ, cosTiltZ);
         const double c = std::cos(psi);
         const double s = std::sin(psi);
         blade->SetAirflow(Vec3(a.x * c + a.z * s, a.y, a.z * c + a.x * s));
@@ -319,8 +329,8 @@ void Rotor::SimulateStep(double timeStep) {
         const double phi = DegToRad(blade->frameAzimuth);
         const double sinPhi = std::sin(phi);
         const double cosPhi = std::cos(phi);
-        totalMomentX += blade->totalMoment * -std::cos(phi);
-        totalMomentZ += blade->totalMoment * std::sin(phi);
+        totalMomentX += blade->totalMoment * -cosPhi;
+        totalMomentZ += blade->totalMoment * sinPhi;
 
         for (size_t j = 0; j < count; ++j) {
             Vec3 difference = fullPass[j].force - collectivePass[j].force;

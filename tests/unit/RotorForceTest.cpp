@@ -23,10 +23,7 @@ protected:
     // given speed so that its inflow has settled, then handed the settings of
     // the next frame. The logs start empty.
     void StartRotor(TestRotor& rotor, double rpm = 258.0) {
-        ConfigureMainRotor(rotor);
-        rotor.Initialize();
-        rotor.driven = true;
-        rotor.rpm = rotor.targetRpm = rpm;
+        StartDrivenMainRotor(rotor, rpm);
         for (int frame = 0; frame < 100; ++frame) {
             rotor.UpdateRotorSpeed();
             rotor.Simulate(0.05, true);

@@ -162,19 +162,28 @@ TEST_F(RotorSpeed, AnimationPhaseStaysWithinOneTurn) {
     EXPECT_EQ(rotor.animationPhase, 0.5f);
 }
 
-using RotorInflow = RotorFixture;
-
 namespace {
 // A driven main rotor in hover with fixed totals of the previous frame.
 void SetUpHover(TestRotor& rotor, double thrust) {
-    RotorFixture::ConfigureMainRotor(rotor);
-    rotor.Initialize();
-    rotor.driven = true;
-    rotor.rpm = rotor.targetRpm = 258.0;
+    RotorFixture::StartDrivenMainRotor(rotor, 258.0);
     rotor.totalLift = thrust;
     rotor.totalThrust = thrust;
 }
 } // namespace
+
+class RotorInflow : public RotorFixture {
+protected:
+    // A fresh still flight state with the given yaw rate (rad/s), density
+    // (kg/m³) and body velocity (m/s), and in it the rotor driven at rpm.
+    void SetUpDrivenIn(TestRotor& rotor, double rpm, double yawRate, double density, const Vec3& velocity) {
+        SetUp();
+        state->density = density;
+        state->body.omega.y = yawRate;
+        state->body.velocity = velocity;
+        state->UpdateDerived();
+        StartDrivenMainRotor(rotor, rpm);
+    }
+};
 
 TEST_F(RotorInflow, HoverInducedVelocityAgreesWithMomentumTheory) {
     for (double thrust : {20000.0, 60000.0, 100000.0, 160000.0}) {
@@ -247,16 +256,8 @@ TEST_F(RotorInflow, StoppedOrUnreadableRotorAimsAtNoInflowAndStaysFinite) {
     };
     for (const InflowCase& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
-        state->density = c.density;
-        state->body.omega.y = c.yawRate;
-        state->body.velocity = c.velocity;
-        state->UpdateDerived();
         TestRotor rotor;
-        RotorFixture::ConfigureMainRotor(rotor);
-        rotor.Initialize();
-        rotor.driven = true;
-        rotor.rpm = rotor.targetRpm = c.rpm;
+        SetUpDrivenIn(rotor, c.rpm, c.yawRate, c.density, c.velocity);
         rotor.totalLift = c.totalLift;
         rotor.totalThrust = 50000.0;
         rotor.UpdateRotorSpeed();
@@ -293,16 +294,8 @@ TEST_F(RotorInflow, FiniteButUnusualInputsFollowTheSearch) {
     };
     for (const SearchCase& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
-        state->density = c.density;
-        state->body.omega.y = c.yawRate;
-        state->body.velocity = c.velocity;
-        state->UpdateDerived();
         TestRotor rotor;
-        RotorFixture::ConfigureMainRotor(rotor);
-        rotor.Initialize();
-        rotor.driven = true;
-        rotor.rpm = rotor.targetRpm = c.rpm;
+        SetUpDrivenIn(rotor, c.rpm, c.yawRate, c.density, c.velocity);
         for (int frame = 0; frame < 200; ++frame) {
             rotor.totalLift = rotor.totalThrust = c.totals;
             rotor.UpdateRotorSpeed();

@@ -141,6 +141,14 @@ public:
         rotor.etlInflowModifier = 6.9f;
     }
 
+    // A rotor with the main rotor's settings, initialised and driven at rpm.
+    static void StartDrivenMainRotor(Velmar::Rotor& rotor, double rpm) {
+        ConfigureMainRotor(rotor);
+        rotor.Initialize();
+        rotor.driven = true;
+        rotor.rpm = rotor.targetRpm = rpm;
+    }
+
 protected:
     FlightState* state = nullptr;
 };
