@@ -41,7 +41,8 @@ class FlightState {
 public:
     static constexpr int kGearCount = 4;
 
-    // The one flight state, created on first use and never freed.
+    // The one flight state, created on first use; it lives until the plug-in
+    // library is unloaded, which deletes it.
     static FlightState* GetInstance();
 
     FlightState() = default;

@@ -41,7 +41,8 @@ public:
     // Damage cell of the tail rotor.
     static constexpr int kTailRotorCell = 136;
 
-    // The one model, created on the first call and never freed.
+    // The one model, created on the first call; it lives until the plug-in
+    // library is unloaded, which deletes it.
     static HelicopterModel* GetInstance();
 
     HelicopterModel();
