@@ -31,6 +31,7 @@
 // connected). The host's report keeps the terminal; the plug-in's standard
 // output is sent to --plugin-log.
 
+#include "host/SharedLibrary.h"
 #include "plugin/Exports.h"
 
 #include <cmath>
@@ -45,31 +46,19 @@
 #include <io.h>
 #include <windows.h>
 #else
-#include <dlfcn.h>
 #include <unistd.h>
 #endif
 
 namespace {
 
-// The few operating-system calls of a host: loading a library by path,
-// finding its exports, unloading it, and where this program lies.
+// The few operating-system calls of the host program besides loading
+// libraries (host/SharedLibrary): where this program lies and its standard
+// output.
 #ifdef _WIN32
 const char* const kPluginFileName = "Tarvok.dll";
 const char* const kNullDevice = "NUL";
 const char kPathSeparator = '\\';
 
-void* LoadLibraryByPath(const std::string& path) {
-    return reinterpret_cast<void*>(LoadLibraryA(path.c_str()));
-}
-void* LibrarySymbol(void* library, const char* name) {
-    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
-}
-bool UnloadLibrary(void* library) {
-    return FreeLibrary(static_cast<HMODULE>(library)) != 0;
-}
-std::string LibraryError() {
-    return "error " + std::to_string(GetLastError());
-}
 std::string ProgramPath() {
     char path[MAX_PATH];
     const DWORD n = GetModuleFileNameA(nullptr, path, sizeof(path));
@@ -86,19 +75,6 @@ const char* const kPluginFileName = "Tarvok.so";
 const char* const kNullDevice = "/dev/null";
 const char kPathSeparator = '/';
 
-void* LoadLibraryByPath(const std::string& path) {
-    return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-}
-void* LibrarySymbol(void* library, const char* name) {
-    return dlsym(library, name);
-}
-bool UnloadLibrary(void* library) {
-    return dlclose(library) == 0;
-}
-std::string LibraryError() {
-    const char* error = dlerror();
-    return error != nullptr ? error : "unknown error";
-}
 std::string ProgramPath() {
     char path[4096];
     const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
@@ -142,7 +118,7 @@ struct Plugin {
 };
 
 template <typename F> bool Resolve(void* library, const char* name, F& out) {
-    out = reinterpret_cast<F>(LibrarySymbol(library, name));
+    out = reinterpret_cast<F>(SharedLibrary::Symbol(library, name));
     if (out == nullptr) {
         std::fprintf(stderr, "tarvok_host: the plug-in does not export %s\n", name);
         return false;
@@ -343,20 +319,22 @@ int main(int argc, char** argv) {
     // plug-in; the plug-in finds it among the loaded modules. (On Linux the
     // plug-in's own link brings the stand-in in.)
     const std::string uiLibrary = programDirectory + kPathSeparator + "ImGui.dll";
-    if (LoadLibraryByPath(uiLibrary) == nullptr) {
-        std::fprintf(stderr, "tarvok_host: cannot load %s: %s\n", uiLibrary.c_str(), LibraryError().c_str());
+    if (SharedLibrary::Open(uiLibrary) == nullptr) {
+        std::fprintf(stderr, "tarvok_host: cannot load %s: %s\n", uiLibrary.c_str(),
+                     SharedLibrary::Error().c_str());
         return 1;
     }
 #endif
 
     Plugin plugin;
-    plugin.library = LoadLibraryByPath(pluginPath);
+    plugin.library = SharedLibrary::Open(pluginPath);
     if (plugin.library == nullptr) {
-        std::fprintf(stderr, "tarvok_host: cannot load %s: %s\n", pluginPath.c_str(), LibraryError().c_str());
+        std::fprintf(stderr, "tarvok_host: cannot load %s: %s\n", pluginPath.c_str(),
+                     SharedLibrary::Error().c_str());
         return 1;
     }
     if (!ResolveAll(plugin)) {
-        UnloadLibrary(plugin.library);
+        SharedLibrary::Close(plugin.library);
         return 1;
     }
     std::fprintf(report, "loaded %s\n", pluginPath.c_str());
@@ -462,8 +440,8 @@ int main(int argc, char** argv) {
     }
 
     plugin.release();
-    if (!UnloadLibrary(plugin.library)) {
-        std::fprintf(stderr, "tarvok_host: unloading failed: %s\n", LibraryError().c_str());
+    if (!SharedLibrary::Close(plugin.library)) {
+        std::fprintf(stderr, "tarvok_host: unloading failed: %s\n", SharedLibrary::Error().c_str());
         return 1;
     }
     std::fprintf(report, "released and unloaded\n");

@@ -1,6 +1,6 @@
 #include "tests/plugin/PluginLibrary.h"
 
-#include "tests/SharedLibrary.h"
+#include "host/SharedLibrary.h"
 
 #include <string>
 

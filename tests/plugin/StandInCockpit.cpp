@@ -1,6 +1,6 @@
 #include "tests/plugin/StandInCockpit.h"
 
-#include "tests/SharedLibrary.h"
+#include "host/SharedLibrary.h"
 
 namespace {
 using HandleFn = void* (*)(const char*);

@@ -1,6 +1,6 @@
 #include "tests/plugin/StandInUi.h"
 
-#include "tests/SharedLibrary.h"
+#include "host/SharedLibrary.h"
 #include "tests/plugin/PluginLibrary.h"
 
 namespace {

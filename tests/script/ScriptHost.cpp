@@ -2,7 +2,7 @@
 
 #include "host/StandInDevices.h"
 #include "platform/DecoratedSymbolResolver.h"
-#include "tests/SharedLibrary.h"
+#include "host/SharedLibrary.h"
 
 extern "C" {
 #include <lauxlib.h>

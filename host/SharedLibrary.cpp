@@ -1,4 +1,4 @@
-#include "tests/SharedLibrary.h"
+#include "host/SharedLibrary.h"
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
