@@ -14,12 +14,6 @@ void LookupTable::Release() {
     corners.Free();
     std::free(pairs);
     pairs = nullptr;
-    std::free(bounds);
-    bounds = nullptr;
-    std::free(subscript);
-    subscript = nullptr;
-    std::free(reduced);
-    reduced = nullptr;
     scratchDims = 0;
     nDims = 0;
 }
@@ -33,14 +27,10 @@ void LookupTable::Init(int32_t n) {
     // Per-axis arrays of at least one entry: with no axes the table is its
     // one data value, and malloc(0) may give null.
     const size_t axisSlots = n > 0 ? static_cast<size_t>(n) : 1;
-    const size_t cornerCount = size_t(1) << n;
     sizes = static_cast<uint32_t*>(std::calloc(axisSlots, sizeof(uint32_t)));
     axes = static_cast<double**>(std::calloc(axisSlots, sizeof(double*)));
     corners.Reserve(int32_t(1) << n);
     pairs = static_cast<uint32_t*>(std::malloc(sizeof(uint32_t) * 2 * axisSlots));
-    bounds = static_cast<double*>(std::malloc(sizeof(double) * 2 * axisSlots));
-    subscript = static_cast<uint32_t*>(std::malloc(sizeof(uint32_t) * axisSlots));
-    reduced = static_cast<double*>(std::malloc(sizeof(double) * cornerCount));
     scratchDims = n;
 }
 
@@ -104,8 +94,7 @@ double LookupTable::Evaluate(const double* point, const AxisOrder* orders) {
         }
     }
     double* values = corners.Reserve(cornerCount);
-    if (values == nullptr || pairs == nullptr || bounds == nullptr || subscript == nullptr ||
-        reduced == nullptr) {
+    if (values == nullptr || pairs == nullptr) {
         return 0.0;
     }
     for (int32_t d = 0; d < n; ++d) {
@@ -115,37 +104,31 @@ double LookupTable::Evaluate(const double* point, const AxisOrder* orders) {
         } else {
             FindPair(axes[d], sizes[d], point[d], pairs[2 * d], pairs[2 * d + 1]);
         }
-        bounds[2 * d] = axes[d][pairs[2 * d]];
-        bounds[2 * d + 1] = axes[d][pairs[2 * d + 1]];
     }
     for (int32_t c = 0; c < cornerCount; ++c) {
         size_t linear = 0;
         size_t stride = 1;
         for (int32_t d = 0; d < n; ++d) {
-            subscript[d] = ((c >> d) & 1) ? pairs[2 * d + 1] : pairs[2 * d];
-            linear += subscript[d] * stride;
+            linear += (((c >> d) & 1) ? pairs[2 * d + 1] : pairs[2 * d]) * stride;
             stride *= sizes[d];
         }
         values[c] = data[linear];
     }
-    double* current = values;
-    double* next = reduced;
+    // Each axis halves the corners in place: value j of a pass is written
+    // only after values 2j and 2j + 1 of the pass before have been read.
     int32_t m = cornerCount;
     for (int32_t d = 0; d < n; ++d) {
-        const double lo = bounds[2 * d];
-        const double hi = bounds[2 * d + 1];
+        const double lo = axes[d][pairs[2 * d]];
+        const double hi = axes[d][pairs[2 * d + 1]];
         for (int32_t j = 0; j < m / 2; ++j) {
             if (lo == hi) {
-                next[j] = current[2 * j];
+                values[j] = values[2 * j];
             } else {
                 const double t = (point[d] - lo) / (hi - lo);
-                next[j] = t * current[2 * j + 1] + (1.0 - t) * current[2 * j];
+                values[j] = t * values[2 * j + 1] + (1.0 - t) * values[2 * j];
             }
         }
         m /= 2;
-        double* swap = current;
-        current = next;
-        next = swap;
     }
-    return current[0];
+    return values[0];
 }

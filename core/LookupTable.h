@@ -8,9 +8,9 @@
 // An N-dimensional table with multilinear interpolation. The axes' breakpoint
 // arrays (ascending) and the data array (first axis varying fastest) belong to
 // the caller and must outlive the table; the table owns only its size and
-// axis-pointer arrays and its scratch: the corner buffer and the per-axis
-// brackets and bounds and the reduction buffer that an evaluation works in,
-// all allocated by Init, so that an evaluation allocates nothing.
+// axis-pointer arrays and its scratch: the corner buffer, which an evaluation
+// reduces in place, and the per-axis brackets, both allocated by Init, so
+// that an evaluation allocates nothing.
 class LookupTable {
 public:
     LookupTable() = default;
@@ -40,14 +40,11 @@ public:
     uint32_t* sizes = nullptr; // n axis lengths (owned)
     double** axes = nullptr;   // n pointers to the caller's breakpoint arrays
     double* data = nullptr;    // caller's values, first axis fastest
-    DoubleBuffer corners;      // scratch: 2^n corner values
+    DoubleBuffer corners;      // scratch: 2^n corner values, reduced in place
 
 private:
     void Release();
 
-    int32_t scratchDims = 0;       // n of the Init that sized the scratch below
-    uint32_t* pairs = nullptr;     // 2n bracket indices
-    double* bounds = nullptr;      // 2n bracket breakpoints
-    uint32_t* subscript = nullptr; // n corner subscripts
-    double* reduced = nullptr;     // 2^n values of the reduction
+    int32_t scratchDims = 0;   // n of the Init that sized corners and pairs
+    uint32_t* pairs = nullptr; // 2n bracket indices
 };
