@@ -115,12 +115,15 @@ void RotorBlade::CalculatePass(bool recordSamples) {
         count = static_cast<int32_t>(segments.size());
     }
 
-    // The ETL terms that do not depend on the segment. The sine and cosine of
-    // the cone angle are kept in coneTrig: the angle stays the same over a
-    // pass, and from one pass to the next while the flap angle does, and the
-    // trigonometry is redone whenever it is not the angle last taken, to the
-    // bit.
+    // The ETL terms that do not depend on the segment.
     const EtlTerms etl = GetEtlTerms();
+    // The flap angle is held in degrees yet is scaled by 180/π once more
+    // here; the cone angle is therefore not dihedral + flapAngle. The angle
+    // stays the same over a pass, and from one pass to the next while the
+    // flap angle does: coneTrig keeps its sine and cosine and redoes them
+    // whenever it is not the angle last taken, to the bit.
+    const double cone = GetDihedral() + RadToDeg(flapAngle);
+    coneTrig.Update(cone);
 
     double stiffness = 0.0; // centrifugal flap stiffness of the outermost segment
     for (int32_t i = 0; i < count; ++i) {
@@ -129,9 +132,6 @@ void RotorBlade::CalculatePass(bool recordSamples) {
         const double chord = static_cast<float>(GetChord(r));
         UpdateTangentialSpeed(r);
         const double uT = tangentialSpeed;
-        // The flap angle is held in degrees yet is scaled by 180/π once more
-        // here; the cone angle is therefore not dihedral + flapAngle.
-        const double cone = GetDihedral() + RadToDeg(flapAngle);
 
         segment.pitch = DegToRad(wingPitch + GetTwist(r));
         segment.airflow = Vec2(airflow.x + uT, -airflow.y);
@@ -149,7 +149,6 @@ void RotorBlade::CalculatePass(bool recordSamples) {
         // the sample; the resisting part reaches the rotor through totalTorque.
         const double sampleDrag = scaledDrag < 0.0 ? scaledDrag : 0.0;
 
-        coneTrig.Update(cone);
         Vec3 force(sampleDrag, sampleLift, 0.0);
         force.Rotate(Vec3(1.0, 0.0, 0.0), coneTrig.sinDown, coneTrig.cosDown);
         const Vec3 point(0.0, i * dr * coneTrig.sinUp, i * dr * coneTrig.cosUp);
