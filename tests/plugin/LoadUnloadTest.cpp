@@ -1,6 +1,6 @@
 // Loading, start-up and unloading of the built plug-in, seen from outside.
 
-#include "host/SharedLibrary.h"
+#include "host_program/SharedLibrary.h"
 #include "tests/plugin/PluginLibrary.h"
 #include "tests/plugin/StandInCockpit.h"
 

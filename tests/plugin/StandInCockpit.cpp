@@ -1,6 +1,6 @@
 #include "tests/plugin/StandInCockpit.h"
 
-#include "host/SharedLibrary.h"
+#include "host_program/SharedLibrary.h"
 
 namespace {
 using HandleFn = void* (*)(const char*);

@@ -1,6 +1,6 @@
 #include "tests/plugin/StandInUi.h"
 
-#include "host/SharedLibrary.h"
+#include "host_program/SharedLibrary.h"
 #include "tests/plugin/PluginLibrary.h"
 
 namespace {

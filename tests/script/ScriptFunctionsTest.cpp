@@ -3,7 +3,7 @@
 // methods that reach the stand-in devices read back from their log. Every
 // case runs in a process of its own, so the module's state starts empty.
 
-#include "host/SharedLibrary.h"
+#include "host_program/SharedLibrary.h"
 #include "tests/script/ScriptHost.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "host/StandInDevices.h"
 #include "platform/DecoratedSymbolResolver.h"
-#include "host/SharedLibrary.h"
+#include "host_program/SharedLibrary.h"
 
 extern "C" {
 #include <lauxlib.h>

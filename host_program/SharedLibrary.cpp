@@ -1,4 +1,4 @@
-#include "host/SharedLibrary.h"
+#include "host_program/SharedLibrary.h"
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN

@@ -31,7 +31,7 @@
 // connected). The host's report keeps the terminal; the plug-in's standard
 // output is sent to --plugin-log.
 
-#include "host/SharedLibrary.h"
+#include "host_program/SharedLibrary.h"
 #include "plugin/Exports.h"
 
 #include <cmath>
@@ -52,7 +52,7 @@
 namespace {
 
 // The few operating-system calls of the host program besides loading
-// libraries (host/SharedLibrary): where this program lies and its standard
+// libraries (host_program/SharedLibrary): where this program lies and its standard
 // output.
 #ifdef _WIN32
 const char* const kPluginFileName = "Tarvok.dll";
