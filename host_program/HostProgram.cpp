@@ -16,6 +16,17 @@
 // components. At the end it prints the collective at which the main-rotor
 // thrust balances the aircraft's weight.
 //
+// An undriven rotor below its target speed is brought up to it in one frame
+// and runs down under its load in the next, so in a steady hover its speed
+// and thrust alternate from frame to frame. Each figure of a line is
+// therefore the mean over the frames since the previous line, and the hover
+// collective comes from each collective step's means over its last second:
+// what the report says does not depend on which of two frames a line falls.
+//
+// It also reads the target feed's status from the cockpit library after the
+// configure and says in one line when the plug-in could not listen on its
+// port.
+//
 // Axes and units: host body axes (x forward, y up, z right); newtons, metres,
 // kilograms, seconds, rev/min.
 //
@@ -25,6 +36,8 @@
 //   --dt      frame time in seconds, above 0 and at most 0.1 (default 0.01)
 //   --mass    aircraft mass in kilograms, finite and above 0 (default 7000)
 //   --plugin-log  where the plug-in's own console lines go (default: discarded)
+// A number is taken only whole: text after it, a missing value or NaN is
+// refused with a message that names the option.
 //
 // The plug-in prints its diagnostics on the process's standard output (its
 // network link announces "Accepting..." every frame while no client is
@@ -34,6 +47,8 @@
 #include "host_program/SharedLibrary.h"
 #include "plugin/Exports.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -52,8 +67,8 @@
 namespace {
 
 // The few operating-system calls of the host program besides loading
-// libraries (host_program/SharedLibrary): where this program lies and its standard
-// output.
+// libraries (host_program/SharedLibrary): where this program lies and its
+// standard output.
 #ifdef _WIN32
 const char* const kPluginFileName = "Tarvok.dll";
 const char* const kNullDevice = "NUL";
@@ -168,6 +183,7 @@ constexpr double kSpeedOfSound = 340.294;  // m/s
 constexpr double kHeightAboveGround = 500; // m, world y above a surface at 0
 constexpr double kGravity = 9.80665;       // m/s²
 constexpr double kInternalFuel = 1000.0; // internal fuel handed to the plug-in, split between the main tanks
+constexpr int kTargetFeedPort = 9800;    // TCP port the plug-in's target feed listens on
 
 // The tail rotor's hub and a radius round it that holds all its force points
 // and none of the stabilator's (body axes, m).
@@ -246,9 +262,95 @@ void PrintReceived(const FrameResult& r) {
                  r.totalForce[2], r.totalMoment[0], r.totalMoment[1], r.totalMoment[2]);
 }
 
-void PrintLine(const Plugin& plugin, double time, const FrameResult& r) {
-    std::fprintf(report, "%6.2f  %10.3f  %10.1f  %10.1f  %10.0f  %14.0f\n", time, plugin.getParam(9),
-                 plugin.getParam(8), plugin.getParam(108), r.thrust[1], r.tailSideForce);
+// The figures of one report line, summed over the frames since the previous
+// line.
+struct LineMeans {
+    double mainRotorSpeed = 0; // rev/min
+    double tailRotorSpeed = 0; // rev/min
+    double thrust = 0;         // N
+    double tailSideForce = 0;  // N
+    int frames = 0;
+
+    void Add(const Plugin& plugin, const FrameResult& r) {
+        mainRotorSpeed += plugin.getParam(8);
+        tailRotorSpeed += plugin.getParam(108);
+        thrust += r.thrust[1];
+        tailSideForce += r.tailSideForce;
+        ++frames;
+    }
+};
+
+// Flies the captive hover frame by frame and prints the report's lines.
+class Flight {
+public:
+    Flight(const Plugin& plugin, double dt, double mass) : plugin(plugin), dt(dt), mass(mass) {}
+
+    // Runs `frames` frames, adding each to the current line's means.
+    void Fly(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            last = Frame(plugin, dt, mass, drawArgs, kDrawCount);
+            time += dt;
+            sums.Add(plugin, last);
+        }
+    }
+
+    // Prints one line: the collective as it reads now, the other figures as
+    // means over the frames since the previous line. Returns the mean
+    // main-rotor thrust, N.
+    double PrintLine() {
+        const double n = sums.frames > 0 ? sums.frames : 1;
+        const double thrust = sums.thrust / n;
+        std::fprintf(report, "%6.2f  %10.3f  %10.1f  %10.1f  %10.0f  %14.0f\n", time, plugin.getParam(9),
+                     sums.mainRotorSpeed / n, sums.tailRotorSpeed / n, thrust, sums.tailSideForce / n);
+        sums = LineMeans();
+        return thrust;
+    }
+
+    // What the host received in the last frame.
+    const FrameResult& Last() const { return last; }
+
+private:
+    static constexpr std::size_t kDrawCount = 1000;
+    const Plugin& plugin;
+    const double dt;
+    const double mass;
+    EdDrawArgument drawArgs[kDrawCount] = {};
+    double time = 0.0;
+    FrameResult last;
+    LineMeans sums;
+};
+
+// Says when the plug-in's target feed could not listen: the feed's status,
+// as the plug-in left it in the cockpit library (the one it is bound to,
+// already loaded), is then neither waiting for a client nor connected.
+void PrintTargetFeedProblem() {
+    void* const cockpit = SharedLibrary::Open(SharedLibrary::HostFileName("CockpitBase"));
+    using HandleFn = void* (*)(const char*);
+    using ToStringFn = bool (*)(void*, char*, unsigned);
+    const auto getHandle =
+        reinterpret_cast<HandleFn>(SharedLibrary::Symbol(cockpit, "ed_cockpit_get_parameter_handle"));
+    const auto toString =
+        reinterpret_cast<ToStringFn>(SharedLibrary::Symbol(cockpit, "ed_cockpit_parameter_value_to_string"));
+    char status[64] = {};
+    if (getHandle != nullptr && toString != nullptr) {
+        toString(getHandle("ASN128_SERVER_STATUS"), status, sizeof(status));
+    }
+    if (cockpit != nullptr) {
+        SharedLibrary::Close(cockpit);
+    }
+    if (std::strcmp(status, "ACCEPTING") == 0 || std::strcmp(status, "CONNECTED") == 0) {
+        return;
+    }
+    if (std::strcmp(status, "BIND FAIL") == 0) {
+        std::fprintf(report,
+                     "target feed: cannot listen on TCP port %d, another program holds it; the door gunners "
+                     "get no targets\n",
+                     kTargetFeedPort);
+    } else {
+        std::fprintf(report,
+                     "target feed: cannot listen on TCP port %d (%s); the door gunners get no targets\n",
+                     kTargetFeedPort, status[0] != '\0' ? status : "no status");
+    }
 }
 
 // The options, each with its default and the values it takes.
@@ -262,6 +364,21 @@ void PrintHelp(const std::string& defaultPlugin) {
                  "  --plugin-log FILE  where the plug-in's own console lines go (default: discarded)\n"
                  "  --help             print this and exit\n",
                  defaultPlugin.c_str());
+}
+
+// Reads a whole number text: no text after it, nothing empty. NaN and the
+// range are left to the caller's check.
+bool ParseNumber(const char* text, double& value) {
+    if (text == nullptr || *text == '\0' || std::isspace(static_cast<unsigned char>(*text))) {
+        return false;
+    }
+    char* end = nullptr;
+    const double parsed = std::strtod(text, &end);
+    if (end == text || *end != '\0') {
+        return false;
+    }
+    value = parsed;
+    return true;
 }
 
 // The axis command value that sets the collective c (0 down .. 1 up).
@@ -281,26 +398,42 @@ int main(int argc, char** argv) {
     const char* usage = "usage: %s [--plugin PATH] [--dt SECONDS] [--mass KG] [--plugin-log FILE]\n";
     const std::string defaultPlugin = pluginPath;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--plugin") == 0 && i + 1 < argc) {
-            pluginPath = argv[++i];
-        } else if (std::strcmp(argv[i], "--dt") == 0 && i + 1 < argc) {
-            dt = std::atof(argv[++i]);
-        } else if (std::strcmp(argv[i], "--mass") == 0 && i + 1 < argc) {
-            mass = std::atof(argv[++i]);
-        } else if (std::strcmp(argv[i], "--plugin-log") == 0 && i + 1 < argc) {
-            pluginLog = argv[++i];
-        } else if (std::strcmp(argv[i], "--help") == 0) {
+        const char* const option = argv[i];
+        if (std::strcmp(option, "--help") == 0) {
             std::fprintf(report, usage, argv[0]);
             PrintHelp(defaultPlugin);
             return 0;
-        } else {
+        }
+        const bool takesValue = std::strcmp(option, "--plugin") == 0 || std::strcmp(option, "--dt") == 0 ||
+                                std::strcmp(option, "--mass") == 0 ||
+                                std::strcmp(option, "--plugin-log") == 0;
+        if (!takesValue) {
+            std::fprintf(stderr, "tarvok_host: unknown option \"%s\"\n", option);
             std::fprintf(stderr, usage, argv[0]);
             return 2;
         }
-    }
-    if (!(dt > 0.0 && dt <= 0.1) || !(mass > 0.0 && std::isfinite(mass))) {
-        std::fprintf(stderr, "tarvok_host: dt must lie in (0, 0.1] s and the mass must be above 0 kg\n");
-        return 2;
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "tarvok_host: %s needs a value\n", option);
+            std::fprintf(stderr, usage, argv[0]);
+            return 2;
+        }
+        const char* const value = argv[++i];
+        if (std::strcmp(option, "--plugin") == 0) {
+            pluginPath = value;
+        } else if (std::strcmp(option, "--plugin-log") == 0) {
+            pluginLog = value;
+        } else if (std::strcmp(option, "--dt") == 0) {
+            if (!ParseNumber(value, dt) || !(dt > 0.0 && dt <= 0.1)) {
+                std::fprintf(
+                    stderr, "tarvok_host: --dt must be a number of seconds in (0, 0.1], not \"%s\"\n", value);
+                return 2;
+            }
+        } else if (!ParseNumber(value, mass) || !(mass > 0.0 && std::isfinite(mass))) {
+            std::fprintf(stderr,
+                         "tarvok_host: --mass must be a finite number of kilograms above 0, not \"%s\"\n",
+                         value);
+            return 2;
+        }
     }
 
     // The report keeps the terminal; the process's standard output, which the
@@ -343,6 +476,7 @@ int main(int argc, char** argv) {
     plugin.setInstallPath(programDirectory.c_str());
     plugin.configure("");
     plugin.missionStart();
+    PrintTargetFeedProblem();
 
     const double weight = mass * kGravity;
     std::fprintf(report,
@@ -350,14 +484,13 @@ int main(int argc, char** argv) {
                  "surface, at rest, level\n",
                  kTemperature, kDensity, kHeightAboveGround);
     std::fprintf(report, "mass %.0f kg, weight %.0f N; frames of %.4f s\n", mass, weight, dt);
+    std::fprintf(report, "figures are means over the frames since the previous line\n");
     std::fprintf(report, "\n  time  collective  main rotor  tail rotor  main-rotor      tail-rotor\n");
     std::fprintf(report, "   (s)    (0 to 1)   (rev/min)   (rev/min)  thrust (N)  side force (N)\n");
 
-    EdDrawArgument drawArgs[1000] = {};
-    const std::size_t drawCount = sizeof(drawArgs) / sizeof(drawArgs[0]);
     const long roundedFrames = std::lround(1.0 / dt);
     const int framesPerSecond = roundedFrames > 0 ? static_cast<int>(roundedFrames) : 1;
-    double time = 0.0;
+    Flight flight(plugin, dt, mass);
 
     // The fuel load, handed over before the starts fill the main tanks from
     // it: without fuel the engines of the hot start would run down.
@@ -369,31 +502,26 @@ int main(int argc, char** argv) {
     const double firstCollective = 0.30;
     plugin.setCommand(2087, CollectiveCommand(firstCollective));
     std::fprintf(report, "-- cold start, rotors at rest\n");
-    FrameResult last;
-    for (int frame = 1; frame <= framesPerSecond / 2; ++frame) {
-        last = Frame(plugin, dt, mass, drawArgs, drawCount);
-        time += dt;
-    }
-    PrintLine(plugin, time, last);
+    flight.Fly(framesPerSecond / 2);
+    flight.PrintLine();
 
     // Hot start: the rotors run at their nominal speed; the thrust builds up
-    // as the rotor's inputs and inflow settle.
+    // as the rotor's inputs and inflow settle. A line every quarter second.
     plugin.hotStart();
     plugin.setCommand(2087, CollectiveCommand(firstCollective));
     std::fprintf(report,
                  "-- hot start, rotors at nominal speed; the thrust builds up as the inflow settles\n");
-    const int quarter = framesPerSecond / 4 > 0 ? framesPerSecond / 4 : 1;
-    for (int frame = 1; frame <= 2 * framesPerSecond; ++frame) {
-        last = Frame(plugin, dt, mass, drawArgs, drawCount);
-        time += dt;
-        if (frame % quarter == 0) {
-            PrintLine(plugin, time, last);
-        }
+    int flown = 0;
+    for (int quarter = 1; quarter <= 8; ++quarter) {
+        const int due = quarter * 2 * framesPerSecond / 8;
+        flight.Fly(due - flown);
+        flown = due;
+        flight.PrintLine();
     }
-    PrintReceived(last);
+    PrintReceived(flight.Last());
 
     // The sweep: the collective in steps, each held for a few seconds; the
-    // thrust of each step's last frame is the settled one.
+    // mean thrust over each step's last second is the settled one.
     const double stepSize = 0.05;
     const int steps = 11;
     const int secondsPerStep = 3;
@@ -403,18 +531,16 @@ int main(int argc, char** argv) {
     for (int step = 0; step < steps; ++step) {
         const double collective = firstCollective + stepSize * step;
         plugin.setCommand(2087, CollectiveCommand(collective));
+        double thrust = 0.0;
         for (int second = 1; second <= secondsPerStep; ++second) {
-            for (int frame = 1; frame <= framesPerSecond; ++frame) {
-                last = Frame(plugin, dt, mass, drawArgs, drawCount);
-                time += dt;
-            }
-            PrintLine(plugin, time, last);
+            flight.Fly(framesPerSecond);
+            thrust = flight.PrintLine();
         }
         sweptCollective.push_back(plugin.getParam(9));
-        settledThrust.push_back(last.thrust[1]);
+        settledThrust.push_back(thrust);
     }
 
-    PrintReceived(last);
+    PrintReceived(flight.Last());
 
     // Where the settled thrust crosses the weight, between two steps.
     bool found = false;
@@ -432,11 +558,12 @@ int main(int argc, char** argv) {
         }
     }
     if (!found) {
+        const auto range = std::minmax_element(settledThrust.begin(), settledThrust.end());
         std::fprintf(
             report,
-            "\nhover collective: not within %.2f..%.2f (main-rotor thrust %.0f..%.0f N, weight %.0f N)\n",
-            sweptCollective.front(), sweptCollective.back(), settledThrust.front(), settledThrust.back(),
-            weight);
+            "\nhover collective: not within %.2f..%.2f (settled main-rotor thrust %.0f..%.0f N, weight "
+            "%.0f N)\n",
+            sweptCollective.front(), sweptCollective.back(), *range.first, *range.second, weight);
     }
 
     plugin.release();
