@@ -19,7 +19,6 @@ constexpr int kRadioBus = 2;
 // holds nothing but digits that the module wrote itself.
 constexpr const char* kDeviceLinkChunk = "return GetDevice(%d).link\n";
 constexpr const char* kSelfLinkChunk = "return GetSelf().link";
-constexpr const char* kDeviceLinkTextChunk = "return string.sub(tostring(GetDevice(%d).link) , 10)\n";
 
 // An id, count or number argument: a value that is not a number reads as 0;
 // the value, truncated toward zero, is used as a 32-bit signed integer (its
@@ -53,7 +52,8 @@ bool RunDeviceChunk(lua_State* L, const char* format, std::int32_t id) {
 }
 
 // The device object of a link value on the stack: a light userdata that is not
-// null. Anything else (nil, a number, a failed chunk's error) means no device.
+// null. Anything else (nil, a number, a string, a function or full userdata, a
+// failed chunk's error) means no device, whatever its text would read as.
 void* DeviceAt(lua_State* L, int index, bool chunkRan) {
     if (!chunkRan || lua_type(L, index) != LUA_TLIGHTUSERDATA) {
         return nullptr;
@@ -68,17 +68,6 @@ void* DeviceOfId(lua_State* L, std::int32_t id) {
     void* device = DeviceAt(L, -1, ran);
     lua_pop(L, 1);
     return device;
-}
-
-// The device object of a link text on the stack (see HostDevice::FromLinkText);
-// a failed chunk's error message is never read as one.
-void* DeviceFromTextAt(lua_State* L, int index, bool chunkRan) {
-    if (!chunkRan) {
-        return nullptr;
-    }
-    std::size_t length = 0;
-    const char* text = lua_tolstring(L, index, &length);
-    return HostDevice::FromLinkText(text, length);
 }
 
 void BindHostFunctions() {
@@ -113,23 +102,23 @@ int Setup(lua_State* L) {
     if (radioId == 0 || intercomId == 0 || electricId == 0) {
         return ReportInitError(L, -1);
     }
-    // The device texts go to positions 4 to 6; arguments beyond the three ids
+    // The device links go to positions 4 to 6; arguments beyond the three ids
     // are dropped so that none is ever taken for a device.
     lua_settop(L, 3);
-    const bool radioRan = RunDeviceChunk(L, kDeviceLinkTextChunk, radioId);
-    const bool intercomRan = RunDeviceChunk(L, kDeviceLinkTextChunk, intercomId);
-    const bool electricRan = RunDeviceChunk(L, kDeviceLinkTextChunk, electricId);
-    // A failed look-up that raised a text passes this test and then finds no
-    // device (-2); one that raised anything else has no text (-1).
+    const bool ran[] = {RunDeviceChunk(L, kDeviceLinkChunk, radioId),
+                        RunDeviceChunk(L, kDeviceLinkChunk, intercomId),
+                        RunDeviceChunk(L, kDeviceLinkChunk, electricId)};
+    // A look-up that failed with a text finds no device (-2); one that failed
+    // with anything else has no text (-1).
     for (int index = 4; index <= 6; ++index) {
-        if (lua_type(L, index) != LUA_TSTRING) {
+        if (!ran[index - 4] && lua_type(L, index) != LUA_TSTRING) {
             return ReportInitError(L, -1);
         }
     }
     BindHostFunctions();
-    void* radio = DeviceFromTextAt(L, 4, radioRan);
-    void* electricSystem = DeviceFromTextAt(L, 6, electricRan);
-    void* intercom = DeviceFromTextAt(L, 5, intercomRan);
+    void* radio = DeviceAt(L, 4, ran[0]);
+    void* electricSystem = DeviceAt(L, 6, ran[2]);
+    void* intercom = DeviceAt(L, 5, ran[1]);
     state.intercomDevice = intercom;
     if (radio == nullptr || electricSystem == nullptr || intercom == nullptr) {
         return ReportInitError(L, -2);

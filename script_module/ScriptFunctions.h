@@ -8,7 +8,8 @@
 // messages to the user, never with a script error.
 //
 // Error codes of the set-up calls:
-//   -1  an id or the count is 0; in Setup also a device's text is missing
+//   -1  an id or the count is 0; in Setup also a device look-up that failed
+//       with something other than a text
 //   -2  a device is missing (the intercom; in Setup also the radio or the
 //       electric system)
 //   -3  the electric system has no DC bus 2 wire

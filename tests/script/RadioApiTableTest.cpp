@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -90,7 +89,7 @@ TEST(RadioApiTable, WithoutTheHostLibrariesEverySlotIsNullAndNoCallIsMade) {
     table.SetTransmitterOnOff(object, true);
 }
 
-TEST(HostDevice, ReadsTheObjectFromALinkAddressOrItsText) {
+TEST(HostDevice, ReadsTheObjectFromALinkAddress) {
     void* const linkAddress = reinterpret_cast<void*>(std::uintptr_t{0x7f0012345678});
     void* const object = reinterpret_cast<void*>(std::uintptr_t{0x7f0012345658});
     EXPECT_EQ(HostDevice::FromLinkAddress(linkAddress), object);
@@ -99,46 +98,6 @@ TEST(HostDevice, ReadsTheObjectFromALinkAddressOrItsText) {
     EXPECT_EQ(HostDevice::FromLinkAddress(reinterpret_cast<void*>(std::uintptr_t{31})), nullptr);
     EXPECT_EQ(HostDevice::FromLinkAddress(reinterpret_cast<void*>(std::uintptr_t{33})),
               reinterpret_cast<void*>(std::uintptr_t{1}));
-
-    char printed[64];
-    std::snprintf(printed, sizeof(printed), " %p", linkAddress);
-    const std::string asPrinted = printed;
-    struct Case {
-        std::string text;
-        void* expected;
-    };
-    const Case cases[] = {
-        {asPrinted, object},
-        {asPrinted + ".0", object},
-        {" 00007F0012345678", object}, // the Microsoft C library's form
-        {" 00007f0012345678.0", object},
-        // Only the whole text in exactly that form counts.
-        {asPrinted.substr(1), nullptr},
-        {" " + asPrinted, nullptr},
-        {asPrinted + " ", nullptr},
-        {asPrinted + "x", nullptr},
-        {asPrinted + ".0.0", nullptr},
-        {asPrinted + std::string(1, '\0') + "junk", nullptr},
-        {" 7f0012345678", nullptr},                                 // no prefix and not the full width
-        {" 0x" + std::string(2 * sizeof(void*) + 1, '1'), nullptr}, // wider than an address
-        {" -0x7f0012345678", nullptr},
-        {" +0x7f0012345678", nullptr},
-        {" 0x", nullptr},
-        {"", nullptr},
-        {"   ", nullptr},
-        // Error messages are no links, whatever hexadecimal digits they begin with.
-        {"[string \"return string.sub(tostring(GetDevice(9).link) , 10)...\"]:1: attempt to index", nullptr},
-        {"Device 99 not found", nullptr},
-        {"bad id", nullptr},
-        {" bad", nullptr},
-        {" (nil)", nullptr},
-        {" 0x10", nullptr},
-        {" 0x0", nullptr},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(HostDevice::FromLinkText(c.text.data(), c.text.size()), c.expected) << "'" << c.text << "'";
-    }
-    EXPECT_EQ(HostDevice::FromLinkText(nullptr, 0), nullptr);
 }
 
 TEST(ScriptMessages, CutsAFormattedTextAtItsLimitAndAlsoWritesItToTheStandardOutput) {

@@ -30,13 +30,16 @@ constexpr int kDeadElectric = 31; // an electric system without DC bus 2
 constexpr int kNullLink = 40;     // a device whose link is null
 constexpr int kMissing = 99;      // no such device
 
-// Device look-ups that go wrong in ways whose text reads as hexadecimal
-// digits: errors without a position, raised by a script (97, 96) or a C
-// function (94: string.rep's "bad argument #2 to 'rep' ..."), errors that are
-// a link (92) or a link's text (91), and links whose text is not a link's
-// (95: " bad", 93: " 0x7f00junk").
+// Device look-ups that go wrong: errors without a position, raised by a
+// script (97, 96) or a C function (94: string.rep's "bad argument #2 to 'rep'
+// ..."), errors that are a link (92) or a link's text (91), and links that
+// are no light userdata: strings (95, 93, and 87, which reads as one's text),
+// a function (89) and a full userdata (88), whose texts read as a link's too.
 const char* const kFailingLookUps = "local get = GetDevice "
                                     "GetDevice = function(id) "
+                                    "  if id == 89 then return {link = print} end "
+                                    "  if id == 88 then return {link = newproxy()} end "
+                                    "  if id == 87 then return {link = 'userdata: 0x21'} end "
                                     "  if id == 97 then error('Device 97 not found', 0) end "
                                     "  if id == 96 then error('bad id', 0) end "
                                     "  if id == 94 then return string.rep(id) end "
@@ -65,7 +68,7 @@ std::string WiredAndSwitchedOn(const std::string& radio) {
 }
 
 // The calls of a successful Setup: the current communicator before the power.
-std::string SetUpByText(const std::string& radio) {
+std::string SetUpCalls(const std::string& radio) {
     return "getDCbus elec 2\nconnect_electric " + radio + " elec.dc2\ngetCommunicator " + radio +
            "\nsetOnOff " + radio + ".comm 1\nsetReceiverOnOff " + radio + ".comm 1\nsetTransmitterOnOff " +
            radio + ".comm 1\nsetAsCurrent " + radio + ".comm\nsetElecPower " + radio + " 1\n";
@@ -127,7 +130,7 @@ TEST_F(ScriptModule, RegistersTheSevenFunctionsInTheGlobalModuleTable) {
 }
 
 TEST_F(ScriptModule, SetupWiresThePowersAndSwitchesOnTheRadio) {
-    EXPECT_EQ(Calls("return Mervox.Setup(10, 20, 30)", {"1"}), SetUpByText("uhf"));
+    EXPECT_EQ(Calls("return Mervox.Setup(10, 20, 30)", {"1"}), SetUpCalls("uhf"));
     EXPECT_TRUE(host.messages.empty());
     // Setup lists no communicator for the push-to-talk.
     EXPECT_EQ(Calls("return Mervox.PTT()", {"0"}), "");
@@ -156,7 +159,7 @@ TEST_F(ScriptModule, SetPowerPassesOnlyChangesOfTheScriptTruthToSetupsRadio) {
         EXPECT_EQ(Calls(std::string("return ") + step.call, {}), step.calls) << step.call;
     }
     // A later Setup takes over the power target and keeps the last state.
-    EXPECT_EQ(Calls("return Mervox.Setup(11, 20, 30)", {"1"}), SetUpByText("vhf"));
+    EXPECT_EQ(Calls("return Mervox.Setup(11, 20, 30)", {"1"}), SetUpCalls("vhf"));
     EXPECT_EQ(Calls("return Mervox.SetPower(false)", {}), "");
     EXPECT_EQ(Calls("return Mervox.SetPower(true)", {}), "setElecPower vhf 1\n");
 }
@@ -176,7 +179,7 @@ TEST_F(ScriptModule, SetupAnswersEachFailureWithItsCodeAndTwoMessages) {
         {"Mervox.Setup(10, 99, 30)", -2, ""},
         {"Mervox.Setup(10, 20, 99)", -2, ""},
         {"Mervox.Setup(40, 20, 30)", -2, ""}, // a null link
-        // A look-up that fails with a message is no device, nor is a text
+        // A look-up that fails with a message is no device, nor is a string
         // that is not a link's, whatever address its characters would spell.
         {"Mervox.Setup(97, 20, 30)", -2, ""},
         {"Mervox.Setup(10, 97, 30)", -2, ""},
@@ -186,12 +189,22 @@ TEST_F(ScriptModule, SetupAnswersEachFailureWithItsCodeAndTwoMessages) {
         {"Mervox.Setup(93, 20, 30)", -2, ""},
         // A failed look-up's message is never read, even when it is a link's text.
         {"Mervox.Setup(10, 91, 30)", -2, ""},
-        // A look-up that raises something other than a text gives no text.
+        // Only a light userdata is a link, at each of the three positions.
+        {"Mervox.Setup(89, 20, 30)", -2, ""},
+        {"Mervox.Setup(10, 89, 30)", -2, ""},
+        {"Mervox.Setup(10, 20, 89)", -2, ""},
+        {"Mervox.Setup(88, 20, 30)", -2, ""},
+        {"Mervox.Setup(10, 88, 30)", -2, ""},
+        {"Mervox.Setup(10, 20, 88)", -2, ""},
+        {"Mervox.Setup(87, 20, 30)", -2, ""},
+        {"Mervox.Setup(10, 87, 30)", -2, ""},
+        {"Mervox.Setup(10, 20, 87)", -2, ""},
+        // A look-up that raises something other than a text is -1.
         {"Mervox.Setup(10, 20, 92)", -1, ""},
         {"Mervox.Setup(10, 20, 31)", -3, "getDCbus dead 2\n"},
         {"Mervox.Setup(13, 20, 30)", -4,
          "getDCbus elec 2\nconnect_electric mute elec.dc2\ngetCommunicator mute\n"},
-        // The texts are read after the ids: a 32-bit id of 2^32 is 0.
+        // The links are read after the ids: a 32-bit id of 2^32 is 0.
         {"Mervox.Setup(4294967296, 20, 30)", -1, ""},
         // A number without an integer value reads as 0.
         {"Mervox.Setup(0/0, 20, 30)", -1, ""},
@@ -208,10 +221,10 @@ TEST_F(ScriptModule, SetupAnswersEachFailureWithItsCodeAndTwoMessages) {
     EXPECT_EQ(Calls("return Mervox.SetPower(true)", {}), "");
 }
 
-TEST_F(ScriptModule, SetupNeedsATextForEachDeviceAndTakesNoArgumentForOne) {
+TEST_F(ScriptModule, SetupTakesNoArgumentForADeviceAndANonTextLookUpErrorIsMinusOne) {
     // Extra arguments are dropped: the devices still come from the ids.
-    EXPECT_EQ(Calls("return Mervox.Setup(10, 20, 30, GetDevice(11).link, 'x')", {"1"}), SetUpByText("uhf"));
-    // A device look-up that raises something other than a text gives no text.
+    EXPECT_EQ(Calls("return Mervox.Setup(10, 20, 30, GetDevice(11).link, 'x')", {"1"}), SetUpCalls("uhf"));
+    // A device look-up that raises something other than a text is -1.
     host.Run("GetDevice = function(id) error({id}) end");
     host.messages.clear();
     EXPECT_EQ(Calls("return Mervox.Setup(10, 20, 30)", {"-1"}), "");
@@ -355,6 +368,15 @@ TEST_F(ScriptModule, RadiosListedBeforeAFailureStayAndKeyOnceAnIntercomIsSet) {
     host.Run(kFailingLookUps);
     EXPECT_EQ(host.Run("return Mervox.Setup(10, 97, 30)"), Results{"-2"});
     EXPECT_EQ(Calls("return Mervox.PTT(1)", {"0"}), "");
+    // ...or when its link is no light userdata: nothing is keyed on it.
+    for (const char* intercom : {"89", "88", "87"}) {
+        host.Run("Mervox.SetupIntercom(20)");
+        host.messages.clear();
+        const std::string setup = std::string("return Mervox.Setup(10, ") + intercom + ", 30)";
+        EXPECT_EQ(Calls(setup, {"-2"}), "") << intercom;
+        EXPECT_EQ(Calls("return Mervox.PTT(1)", {"0"}), "") << intercom;
+        EXPECT_EQ(host.messages, InitError(-2)) << intercom;
+    }
 }
 
 TEST_F(ScriptModule, SetupIntercomFailures) {
