@@ -221,8 +221,9 @@ double FuelSystem::SetExternalFuel(int station, double amount) {
         loaded = -tank->quantity;
         tank->SetQuantity(0.0);
     } else if (tank->quantity == 0.0 && amount > 200.0) {
-        // An empty tank loaded with more than 200 L takes the size of its load.
-        tank->SetCapacity(amount);
+        // An empty tank loaded with more than 200 L takes the size of its
+        // load, no larger than the bound that keeps the fuel aboard finite.
+        tank->SetCapacity(std::min(amount, kLargestStationTank));
     }
     loaded += tank->Load(amount);
     stationFuel[index] = amount;

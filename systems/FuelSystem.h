@@ -23,10 +23,22 @@
 // refill, a frame's draws) reports the change it made, so that the mass
 // handed to the host follows the tanks; transfers between tanks change
 // nothing.
+//
+// Amounts the host hands in: one that is no finite number changes nothing.
+// Any finite amount is accepted, and each tank holds what fits: the main
+// tanks have a fixed size, and a station tank that takes the size of its load
+// is made no larger than kLargestStationTank. So the fuel aboard stays below
+// 2^23 L whatever the host hands in, where sums of the tanks resolve about
+// 1e-9 L: every amount, sum, gauge and reported change is a finite number, a
+// start's refill of the main tanks is not lost next to a huge station load,
+// and the mass handed over equals the fuel aboard.
 class FuelSystem {
 public:
     // Number of cockpit parameters written by Update.
     static constexpr int kParameterCount = 9;
+    // Largest size a station tank takes from its load, litres: far beyond any
+    // tank the aircraft carries.
+    static constexpr double kLargestStationTank = 1.0e6;
     // Order of the station entries in stationFuel.
     enum StationIndex { Station0 = 0, Station1, Station5, Station6, Station3, StationCount };
 
@@ -60,7 +72,9 @@ public:
     // litres.
     double AddFuel(double amount);
     // The host's fuel for one station tank (0, 1, 3, 5 or 6; any other
-    // station has none), litres. Returns the change of the tank's fuel.
+    // station has none), litres: 0 empties the tank; an empty tank given more
+    // than 200 L takes the size of the load, up to kLargestStationTank. Returns
+    // the change of the tank's fuel.
     double SetExternalFuel(int station, double amount);
     void SetUnlimitedFuel(bool flag);
     void SetCrossFeed1(bool flag);

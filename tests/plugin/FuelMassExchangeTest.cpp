@@ -7,8 +7,12 @@
 
 #include "tests/plugin/PluginFixture.h"
 
+#include <cfloat>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -96,6 +100,27 @@ namespace {
 // open on cross-feed from the opposite main tank.
 constexpr int kFuelSelector1 = 3030;
 constexpr int kFuelSelector2 = 3031;
+// Auxiliary transfer switch, and its pair selector (on: stations 1 and 5).
+constexpr int kAuxTransfer = 3053;
+constexpr int kAuxTransferPair = 3055;
+
+// The fuel gauges, written by every frame once a start has bound them.
+const char* const kFuelGauges[] = {"CURRENT_FUEL_L", "CURRENT_FUEL_R", "AUX_FUEL_P0",
+                                   "AUX_FUEL_P1",    "AUX_FUEL_P5",    "AUX_FUEL_P6",
+                                   "CURRENT_FUELT",  "E1_FUEL_FLOW",   "E2_FUEL_FLOW"};
+
+// Mass and fuel agree to 1e-9 kg, plus the rounding of sums as large as the
+// fuel aboard.
+double Tolerance(double fuel) {
+    return 1e-9 + 1e-14 * std::fabs(fuel);
+}
+
+// An amount as a failure message shows it: 1e+300, not 301 digits.
+std::string Text(double amount) {
+    std::ostringstream text;
+    text << amount;
+    return text.str();
+}
 
 class MassFollowsFuel;
 
@@ -116,6 +141,8 @@ std::string SequenceName(const ::testing::TestParamInfo<FuelSequence>& info) {
 // After every host call, the host's own step: take the mass change, which
 // must equal the change of the fuel aboard that the call made, and add it
 // up; at the end the sum must equal the fuel aboard, which is 0 after load.
+// Whatever amounts the host hands in, the mass change, the fuel amounts and
+// the fuel gauges handed back are finite numbers.
 class MassFollowsFuel : public FuelMassExchange, public ::testing::WithParamInterface<FuelSequence> {
 public:
     using FuelMassExchange::cockpit;
@@ -125,15 +152,15 @@ public:
 
     void SetInternal(double amount) {
         setInternalFuel(amount);
-        Check("ed_fm_set_internal_fuel(" + std::to_string(amount) + ")");
+        Check("ed_fm_set_internal_fuel(" + Text(amount) + ")");
     }
     void SetExternal(int station, double amount) {
         setExternalFuel(station, amount);
-        Check("ed_fm_set_external_fuel(" + std::to_string(station) + ", " + std::to_string(amount) + ")");
+        Check("ed_fm_set_external_fuel(" + std::to_string(station) + ", " + Text(amount) + ")");
     }
     void Add(double amount) {
         addFuel(amount);
-        Check("ed_fm_refueling_add_fuel(" + std::to_string(amount) + ")");
+        Check("ed_fm_refueling_add_fuel(" + Text(amount) + ")");
     }
     void Unlimited(bool flag) { TARVOK_EXPORT(plugin, ed_fm_unlimited_fuel)(flag); }
     void Start(bool hot) {
@@ -153,6 +180,7 @@ public:
     }
 
     double handedOver = 0.0; // sum of the mass changes taken, kg
+    double lastDelta = 0.0;  // mass change taken after the latest call, kg
 
 private:
     // Each call's mass change equals the change of the fuel aboard it made.
@@ -161,8 +189,15 @@ private:
         if (TakeMass(delta)) {
             handedOver += delta;
         }
+        lastDelta = delta;
         const double fuel = Fuel();
-        EXPECT_NEAR(delta, fuel - lastFuel, 1e-9) << "after " << step;
+        EXPECT_TRUE(std::isfinite(delta) && std::isfinite(internalFuel()) && std::isfinite(externalFuel()))
+            << "after " << step << ": mass change " << delta << ", internal " << internalFuel()
+            << ", external " << externalFuel();
+        for (const char* gauge : kFuelGauges) {
+            EXPECT_TRUE(std::isfinite(cockpit.Number(gauge))) << gauge << " after " << step;
+        }
+        EXPECT_NEAR(delta, fuel - lastFuel, Tolerance(fuel)) << "after " << step;
         lastFuel = fuel;
     }
 
@@ -270,6 +305,67 @@ const FuelSequence kSequences[] = {
          t.SetInternal(-1e300);
          t.Start(false);
      }},
+    {"HugeAmountsOnBothStationsThenStarts",
+     [](MassFollowsFuel& t) {
+         t.SetInternal(1000.0);
+         t.SetExternal(1, 300.0);
+         t.SetExternal(5, DBL_MAX);
+         t.SetExternal(6, DBL_MAX);
+         const double loaded = t.Fuel();
+         t.Start(false);
+         t.Start(true);
+         EXPECT_EQ(t.Fuel(), loaded); // the refill from the same amounts changes nothing
+         // Stations 1 and 5 feed the low main tanks while the engines burn.
+         t.Command(kAuxTransfer, 1.0f);
+         t.Command(kAuxTransferPair, 1.0f);
+         EXPECT_GT(t.Fly(50), 0.0);
+         t.Start(false); // refills what was burned and transferred
+         t.Add(DBL_MAX);
+         t.Add(-DBL_MAX);
+         t.SetInternal(DBL_MAX);
+         t.SetExternal(3, DBL_MAX);
+         t.SetExternal(0, -DBL_MAX);
+         t.Start(true);
+         t.SetExternal(5, 0.0);
+         t.SetInternal(-DBL_MAX);
+         t.Start(false);
+     }},
+    {"HugeAmountOnOneStationThenARefill",
+     [](MassFollowsFuel& t) {
+         t.SetInternal(1000.0);
+         t.Add(-400.0);
+         t.SetExternal(0, 1e300);
+         t.Start(false);
+         // The start's refill of the main tanks is handed over in full, not
+         // lost in the sum with the station's fuel.
+         EXPECT_NEAR(t.lastDelta, 400.0, 1e-9);
+         t.Start(true);
+         const double burned = t.Fly(100);
+         EXPECT_GT(burned, 0.0);
+         t.Start(true);
+         EXPECT_NEAR(t.lastDelta, burned, Tolerance(t.Fuel()));
+     }},
+    {"AmountsThatAreNoNumber",
+     [](MassFollowsFuel& t) {
+         t.SetInternal(800.0);
+         t.SetExternal(3, 100.0);
+         t.Start(true);
+         // Neither the tanks nor the amounts kept for the next start change.
+         for (double amount :
+              {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+               std::numeric_limits<double>::quiet_NaN()}) {
+             t.SetInternal(amount);
+             t.Add(amount);
+             for (int station : {0, 1, 3, 5, 6}) {
+                 t.SetExternal(station, amount);
+             }
+             EXPECT_EQ(t.internalFuel(), 800.0);
+             EXPECT_EQ(t.externalFuel(), 100.0);
+         }
+         t.Fly(20);
+         t.Start(false);
+         EXPECT_EQ(t.Fuel(), 900.0);
+     }},
 };
 
 } // namespace
@@ -277,7 +373,7 @@ const FuelSequence kSequences[] = {
 TEST_P(MassFollowsFuel, MassHandedOverEqualsTheChangeOfTheFuelAboard) {
     GetParam().run(*this);
     // The fuel aboard after load is 0.
-    EXPECT_NEAR(handedOver, Fuel(), 1e-9);
+    EXPECT_NEAR(handedOver, Fuel(), Tolerance(Fuel()));
 }
 
 INSTANTIATE_TEST_SUITE_P(HostCalls, MassFollowsFuel, ::testing::ValuesIn(kSequences), SequenceName);

@@ -294,6 +294,37 @@ TEST_F(FuelSystemTest, ExternalFuelPerStation) {
     EXPECT_EQ(fuel.stationTank6.quantity, 0.0);
 }
 
+TEST_F(FuelSystemTest, AStationTankTakesTheSizeOfAHugeLoadOnlyUpToTheBound) {
+    const double largest = FuelSystem::kLargestStationTank;
+    struct Case {
+        double amount, size;
+    };
+    const Case cases[] = {
+        {5000.0, 5000.0},
+        {largest, largest},
+        {largest * 2.0, largest},
+        {std::numeric_limits<double>::max(), largest},
+    };
+    for (const Case& c : cases) {
+        FuelSystem system;
+        EXPECT_EQ(system.SetExternalFuel(6, c.amount), c.size) << c.amount;
+        EXPECT_EQ(system.stationTank6.capacity, c.size) << c.amount;
+        EXPECT_EQ(system.stationFuel[FuelSystem::Station6], c.amount) << c.amount;
+        EXPECT_EQ(system.ColdStart(), 0.0) << c.amount; // refilled from the same amount
+        EXPECT_EQ(system.stationTank6.quantity, c.size) << c.amount;
+    }
+
+    // Every station at the largest amount: the fuel aboard stays finite, and
+    // a start's refill of the main tanks is handed over in full.
+    for (int station : {0, 1, 3, 5, 6}) {
+        fuel.SetExternalFuel(station, std::numeric_limits<double>::max());
+    }
+    EXPECT_EQ(fuel.GetExternalFuel(), 5.0 * largest);
+    fuel.SetInternalFuel(1000.0);
+    fuel.AddFuel(-400.0);
+    EXPECT_EQ(fuel.HotStart(), 400.0);
+}
+
 TEST_F(FuelSystemTest, InternalFuelFillsTheMainTanksAndRefillsThemAtEveryStart) {
     // Each call reports what the tanks took.
     EXPECT_EQ(fuel.SetInternalFuel(2000.0), 2000.0);
