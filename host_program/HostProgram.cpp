@@ -366,10 +366,10 @@ void PrintHelp(const std::string& defaultPlugin) {
                  defaultPlugin.c_str());
 }
 
-// Reads a whole number text: no text after it, nothing empty. NaN and the
-// range are left to the caller's check.
+// Reads a whole number text: nothing before it, nothing after it, not
+// empty. NaN and the range are left to the caller's check.
 bool ParseNumber(const char* text, double& value) {
-    if (text == nullptr || *text == '\0' || std::isspace(static_cast<unsigned char>(*text))) {
+    if (std::isspace(static_cast<unsigned char>(*text))) {
         return false;
     }
     char* end = nullptr;
@@ -399,15 +399,13 @@ int main(int argc, char** argv) {
     const std::string defaultPlugin = pluginPath;
     for (int i = 1; i < argc; ++i) {
         const char* const option = argv[i];
-        if (std::strcmp(option, "--help") == 0) {
+        const auto is = [option](const char* name) { return std::strcmp(option, name) == 0; };
+        if (is("--help")) {
             std::fprintf(report, usage, argv[0]);
             PrintHelp(defaultPlugin);
             return 0;
         }
-        const bool takesValue = std::strcmp(option, "--plugin") == 0 || std::strcmp(option, "--dt") == 0 ||
-                                std::strcmp(option, "--mass") == 0 ||
-                                std::strcmp(option, "--plugin-log") == 0;
-        if (!takesValue) {
+        if (!is("--plugin") && !is("--plugin-log") && !is("--dt") && !is("--mass")) {
             std::fprintf(stderr, "tarvok_host: unknown option \"%s\"\n", option);
             std::fprintf(stderr, usage, argv[0]);
             return 2;
@@ -418,11 +416,11 @@ int main(int argc, char** argv) {
             return 2;
         }
         const char* const value = argv[++i];
-        if (std::strcmp(option, "--plugin") == 0) {
+        if (is("--plugin")) {
             pluginPath = value;
-        } else if (std::strcmp(option, "--plugin-log") == 0) {
+        } else if (is("--plugin-log")) {
             pluginLog = value;
-        } else if (std::strcmp(option, "--dt") == 0) {
+        } else if (is("--dt")) {
             if (!ParseNumber(value, dt) || !(dt > 0.0 && dt <= 0.1)) {
                 std::fprintf(
                     stderr, "tarvok_host: --dt must be a number of seconds in (0, 0.1], not \"%s\"\n", value);
