@@ -84,27 +84,23 @@ protected:
         return SocketLocalPort(link.listenSocket);
     }
 
-    // Polls until the client is accepted.
-    void Accept() {
-        for (int i = 0; i < 1000 && link.state == 2; ++i) {
+    // Polls, for at most about a second, while the link stays in `state`;
+    // then it must have moved on to `next`.
+    void PollWhileIn(int state, int next) {
+        for (int i = 0; i < 1000 && link.state == state; ++i) {
             link.Poll();
-            if (link.state == 2) {
+            if (link.state == state) {
                 ::usleep(1000);
             }
         }
-        ASSERT_EQ(link.state, 3);
+        ASSERT_EQ(link.state, next);
     }
 
+    // Polls until the client is accepted.
+    void Accept() { PollWhileIn(2, 3); }
+
     // Polls until the link has noticed that its client left.
-    void PollUntilDropped() {
-        for (int i = 0; i < 1000 && link.state == 3; ++i) {
-            link.Poll();
-            if (link.state == 3) {
-                ::usleep(1000);
-            }
-        }
-        ASSERT_EQ(link.state, 2);
-    }
+    void PollUntilDropped() { PollWhileIn(3, 2); }
 
     // Polls until a receive finds no data waiting: everything sent so far has
     // been taken in, at most 256 bytes a frame.
